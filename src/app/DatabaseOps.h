@@ -1,0 +1,18 @@
+#pragma once
+// Table operations shared across the program.
+
+#include <string>
+
+namespace lumivara {
+
+class Database;
+
+// Deletes every row of a table.
+void emptyTable(Database& db, const std::string& table);
+// Copies a table of the connection into another database file, creating the
+// target table there from the source's own definition (so keys stay
+// AUTOINCREMENT). The file path is a bound value, never part of the SQL text.
+void copyTableIntoDatabase(Database& db, const std::string& sourceTable, const std::string& targetTable,
+                           const std::string& targetDatabasePath);
+
+} // namespace lumivara

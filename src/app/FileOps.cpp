@@ -1,0 +1,123 @@
+#include "app/FileOps.h"
+
+#include "app/UserInterface.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace lumivara {
+
+namespace {
+// A temporary name beside the target: a rename then replaces it in one step.
+std::string temporaryBeside(const std::string& target) {
+    return target + ".tmp" + std::to_string(::getpid());
+}
+} // namespace
+
+bool copyFile(const std::string& source, const std::string& target) {
+    if (!fileExists(source)) {
+        showMessage(1506_msg);
+        return false;
+    }
+    const std::string temporary = temporaryBeside(target);
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    if (!in)
+        return false;
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        std::fclose(in);
+        return false;
+    }
+    char block[2048];
+    bool ok = true;
+    for (;;) {
+        std::size_t read = std::fread(block, 1, sizeof block, in);
+        if (read > 0 && std::fwrite(block, 1, read, out) != read) {
+            ok = false;
+            break;
+        }
+        if (read < sizeof block) {
+            ok = !std::ferror(in);
+            break;
+        }
+    }
+    std::fclose(in);
+    ok = (std::fclose(out) == 0) && ok;
+    std::error_code ec;
+    if (ok)
+        fs::rename(temporary, target, ec);
+    if (!ok || ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool fileCanBeCreated(const std::string& path) {
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    if (fs::exists(path, ec))
+        return false;
+    std::FILE* f = std::fopen(path.c_str(), "wx");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return fs::remove(path, ec);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    bool same = fs::equivalent(a, b, ec);
+    return !ec && same;
+}
+
+bool folderIsWritable(const std::string& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content) {
+    const std::string temporary = temporaryBeside(path);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.close();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+bool readFile(const std::string& path, std::string& content) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    content = buffer.str();
+    return !in.bad();
+}
+
+} // namespace lumivara

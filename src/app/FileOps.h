@@ -1,0 +1,27 @@
+#pragma once
+// File operations shared across the program.
+
+#include <string>
+
+namespace lumivara {
+
+// Copies byte for byte in 2048-byte blocks, replacing the target. A missing
+// source shows message 1506 and returns false; an input/output error returns
+// false and leaves any existing target as it was.
+bool copyFile(const std::string& source, const std::string& target);
+bool fileExists(const std::string& path);
+// Creates the file, closes and deletes it; false for an empty path or when
+// creation fails. An existing file is never touched.
+bool fileCanBeCreated(const std::string& path);
+// True when the two paths name the same existing file (links and case of a
+// case-insensitive file system included).
+bool sameFile(const std::string& a, const std::string& b);
+// True when files can be created in the folder.
+bool folderIsWritable(const std::string& folder);
+// Writes a whole file through a temporary beside it, so that a failure never
+// leaves it half-written.
+bool writeFileAtomically(const std::string& path, const std::string& content);
+// Reads a whole file; false when it cannot be read.
+bool readFile(const std::string& path, std::string& content);
+
+} // namespace lumivara

@@ -1,0 +1,82 @@
+#include "app/Startup.h"
+
+#include "app/Edition.h"
+#include "app/FileOps.h"
+#include "app/LanguageSetting.h"
+#include "app/Messages.h"
+#include "app/Process.h"
+#include "app/SuiteFolders.h"
+#include "app/UserInterface.h"
+#include "data/Database.h"
+#include "data/Tdati_file.h"
+
+#include <clocale>
+#include <fstream>
+
+namespace lumivara {
+
+namespace {
+
+Database& programDataConnection() {
+    static Database db;
+    return db;
+}
+
+void writeFolderMarker(const ProcessState& state) {
+    // Nothing reads it back; a failure to write is of no consequence.
+    std::ofstream marker(state.stateFolder + "/drive1.int", std::ios::binary | std::ios::trunc);
+    marker << state.programFolder;
+}
+
+void openProgramData(const std::string& path) {
+    const std::string missing = "Cannot open the program data database " + path +
+                                " / Impossibile aprire il database dei dati di programma " + path;
+    if (!fileExists(path))
+        throw StartupError(missing);
+    try {
+        programDataConnection() = Database(path, folderIsWritable(executableFolder(path)) ? Database::OpenMode::ReadWrite
+                                                                                           : Database::OpenMode::ReadOnly);
+        messageCatalog().load(programDataConnection());
+    } catch (const DatabaseError& e) {
+        programDataConnection().close();
+        throw StartupError(missing + "\n" + e.what());
+    }
+}
+
+} // namespace
+
+void startUp(const std::string& executablePath) {
+    std::setlocale(LC_NUMERIC, "C");
+    ProcessState& state = process();
+    state.programFolder = executableFolder(executablePath);
+    state.programFolderWithSep = state.programFolder + "/";
+    state.stateFolder = writableStateFolder(state.programFolder);
+    writeFolderMarker(state);
+    state.firstLoad = true;
+    state.suiteRoot = suiteRootFor(executablePath);
+    state.language = resolveLanguage(languageConfigPath(), languageFromLocale());
+    openProgramData(state.suiteRoot + "/programdata.db");
+    state.editionCode = editionCode(state.programFolder);
+    currentFile().initialise(state.programFolder, state.stateFolder, state.editionCode);
+}
+
+void shutDown() {
+    programDataConnection().close();
+    const ProcessState& state = process();
+    restoreWorkingCatalog(state.programFolder + "/CQVZ.db", currentFile().catalogFile);
+}
+
+Database& programData() { return programDataConnection(); }
+
+bool restoreWorkingCatalog(const std::string& masterPath, const std::string& workingPath) {
+    if (!fileExists(masterPath)) {
+        showMessage(1506_msg);
+        return false;
+    }
+    // Copying a file over itself would destroy it.
+    if (sameFile(masterPath, workingPath))
+        return true;
+    return copyFile(masterPath, workingPath);
+}
+
+} // namespace lumivara

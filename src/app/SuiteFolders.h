@@ -1,0 +1,18 @@
+#pragma once
+// Where the program and its data lie.
+
+#include <string>
+
+namespace lumivara {
+
+// The folder of the running executable (no trailing separator).
+std::string executableFolder(const std::string& executablePath);
+// The suite root: the executable's own folder for the suite's own programs
+// (lumivara, lumivara-cli, kestrin, any letter case), else its parent; ""
+// for an executable at the file-system root.
+std::string suiteRootFor(const std::string& executablePath);
+// The program folder when files can be written there, else the per-user
+// data folder $XDG_DATA_HOME/Lumivara (created on demand).
+std::string writableStateFolder(const std::string& programFolder);
+
+} // namespace lumivara

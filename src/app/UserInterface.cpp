@@ -1,0 +1,43 @@
+#include "app/UserInterface.h"
+
+#include "app/Messages.h"
+#include "app/TextOps.h"
+
+#include <iostream>
+
+namespace lumivara {
+
+namespace {
+std::unique_ptr<UserInterface>& current() {
+    static std::unique_ptr<UserInterface> ui = std::make_unique<ConsoleUserInterface>();
+    return ui;
+}
+} // namespace
+
+std::string messageBoxText(MessageId id) {
+    if (id.number == 0)
+        return {};
+    return utf8Left(msg(id), 150);
+}
+
+void showMessage(MessageId id) { userInterface().showMessageText(messageBoxText(id)); }
+
+UserInterface& userInterface() { return *current(); }
+
+std::unique_ptr<UserInterface> setUserInterface(std::unique_ptr<UserInterface> ui) {
+    std::swap(current(), ui);
+    return ui;
+}
+
+void ConsoleUserInterface::showMessageText(const std::string& text) { std::cerr << text << '\n'; }
+
+bool ConsoleUserInterface::askYesNo(const std::string& text, const std::string&, bool defaultAnswer) {
+    std::cerr << text << (defaultAnswer ? " [yes]" : " [no]") << '\n';
+    return defaultAnswer;
+}
+
+void ConsoleUserInterface::openDocument(const std::string& path) { std::cout << path << '\n'; }
+
+void ConsoleUserInterface::openHelpPage(const std::string& htmlPath) { std::cout << htmlPath << '\n'; }
+
+} // namespace lumivara

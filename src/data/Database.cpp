@@ -1,0 +1,311 @@
+#include "data/Database.h"
+
+#include <sqlite3.h>
+
+#include <strings.h>
+
+namespace lumivara {
+
+DatabaseError::DatabaseError(const std::string& message, std::string sql)
+    : std::runtime_error(sql.empty() ? message : message + "\n" + sql), sql_(std::move(sql)) {}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK) {
+        std::string message = sqlite3_errmsg(db);
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DatabaseError(message, sql);
+    }
+    if (!stmt_)
+        throw DatabaseError("empty statement", sql);
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(other.stmt_), sql_(std::move(other.sql_)) {
+    other.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        db_ = other.db_;
+        stmt_ = other.stmt_;
+        sql_ = std::move(other.sql_);
+        other.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+void Statement::check(int rc) const {
+    if (rc != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(db_), sql_);
+}
+
+Statement& Statement::bind(int index, const SqlValue& value) {
+    std::visit([&](const auto& v) { bind(index, v); }, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::nullptr_t) {
+    check(sqlite3_bind_null(stmt_, index));
+    return *this;
+}
+
+Statement& Statement::bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
+
+Statement& Statement::bind(int index, std::int64_t value) {
+    check(sqlite3_bind_int64(stmt_, index, value));
+    return *this;
+}
+
+Statement& Statement::bind(int index, double value) {
+    check(sqlite3_bind_double(stmt_, index, value));
+    return *this;
+}
+
+Statement& Statement::bind(int index, bool value) { return bind(index, static_cast<std::int64_t>(value ? -1 : 0)); }
+
+Statement& Statement::bind(int index, const std::string& value) {
+    check(sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement& Statement::bind(int index, const char* value) { return bind(index, std::string(value)); }
+
+Statement& Statement::bindAll(const std::vector<SqlValue>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        bind(static_cast<int>(i + 1), values[i]);
+    return *this;
+}
+
+bool Statement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw DatabaseError(sqlite3_errmsg(db_), sql_);
+}
+
+void Statement::run() {
+    while (step()) {
+    }
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+
+std::string Statement::columnName(int column) const {
+    const char* name = sqlite3_column_name(stmt_, column);
+    return name ? name : "";
+}
+
+bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+std::int64_t Statement::getInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double Statement::getDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+
+std::string Statement::getText(int column) const {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    if (!text)
+        return {};
+    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+}
+
+bool Statement::getBool(int column) const { return getInt(column) != 0; }
+
+SqlValue Statement::getValue(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        return getInt(column);
+    case SQLITE_FLOAT:
+        return getDouble(column);
+    case SQLITE_NULL:
+        return nullptr;
+    default:
+        return getText(column);
+    }
+}
+
+int Statement::columnIndex(const std::string& name) const {
+    for (int i = 0; i < columnCount(); ++i)
+        if (strcasecmp(columnName(i).c_str(), name.c_str()) == 0)
+            return i;
+    return -1;
+}
+
+// ----------------------------------------------------------------- Database
+
+Database::Database(const std::string& path, OpenMode mode) : path_(path) {
+    int flags = SQLITE_OPEN_FULLMUTEX;
+    switch (mode) {
+    case OpenMode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case OpenMode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case OpenMode::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    }
+    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "cannot open database";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DatabaseError(message + ": " + path);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    // A file that is not a database opens fine and fails on first read: read now.
+    try {
+        exec("PRAGMA foreign_keys = OFF");
+        scalar("SELECT count(*) FROM sqlite_master");
+    } catch (const DatabaseError& e) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DatabaseError(std::string(e.what()) + ": " + path);
+    }
+}
+
+Database::~Database() { close(); }
+
+Database::Database(Database&& other) noexcept : db_(other.db_), path_(std::move(other.path_)) { other.db_ = nullptr; }
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        db_ = other.db_;
+        path_ = std::move(other.path_);
+        other.db_ = nullptr;
+    }
+    return *this;
+}
+
+void Database::close() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void Database::exec(const std::string& sql) {
+    if (!db_)
+        throw DatabaseError("database not open", sql);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errmsg(db_);
+        sqlite3_free(error);
+        throw DatabaseError(message, sql);
+    }
+}
+
+void Database::exec(const std::string& sql, const std::vector<SqlValue>& params) {
+    prepare(sql).bindAll(params).run();
+}
+
+Statement Database::prepare(const std::string& sql) {
+    if (!db_)
+        throw DatabaseError("database not open", sql);
+    return Statement(db_, sql);
+}
+
+std::optional<SqlValue> Database::scalar(const std::string& sql, const std::vector<SqlValue>& params) {
+    Statement st = prepare(sql);
+    st.bindAll(params);
+    if (!st.step())
+        return std::nullopt;
+    return st.getValue(0);
+}
+
+void Database::attach(const std::string& path, const std::string& alias) {
+    // ATTACH would create a missing file; refuse instead.
+    {
+        Database probe(path, OpenMode::ReadOnly);
+    }
+    exec("ATTACH DATABASE ? AS " + quoteIdentifier(alias), {path});
+}
+
+void Database::detach(const std::string& alias) { exec("DETACH DATABASE " + quoteIdentifier(alias)); }
+
+bool Database::isAttached(const std::string& alias) {
+    Statement st = prepare("PRAGMA database_list");
+    while (st.step())
+        if (strcasecmp(st.getText(1).c_str(), alias.c_str()) == 0)
+            return true;
+    return false;
+}
+
+std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+int Database::changes() const { return sqlite3_changes(db_); }
+
+bool Database::tableExists(const std::string& name, const std::string& schema) {
+    auto v = scalar("SELECT count(*) FROM " + quoteIdentifier(schema) +
+                        ".sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
+                    {name});
+    return v && std::get<std::int64_t>(*v) > 0;
+}
+
+std::vector<std::string> Database::columnNames(const std::string& table, const std::string& schema) {
+    std::vector<std::string> names;
+    Statement st = prepare("PRAGMA " + quoteIdentifier(schema) + ".table_info(" + quoteIdentifier(table) + ")");
+    while (st.step())
+        names.push_back(st.getText(1));
+    return names;
+}
+
+bool Database::columnExists(const std::string& table, const std::string& column, const std::string& schema) {
+    for (const auto& name : columnNames(table, schema))
+        if (strcasecmp(name.c_str(), column.c_str()) == 0)
+            return true;
+    return false;
+}
+
+void Database::begin() { exec("BEGIN IMMEDIATE"); }
+void Database::commit() { exec("COMMIT"); }
+void Database::rollback() { exec("ROLLBACK"); }
+bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+// -------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
+
+Transaction::~Transaction() {
+    if (!done_ && db_.inTransaction()) {
+        try {
+            db_.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit() {
+    db_.commit();
+    done_ = true;
+}
+
+std::string quoteIdentifier(const std::string& name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+} // namespace lumivara

@@ -1,0 +1,145 @@
+#pragma once
+// The one wrapper around SQLite's C API. Nothing else includes sqlite3.h.
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lumivara {
+
+// A failed database operation; carries the statement that failed so the
+// user sees what went wrong.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, std::string sql = {});
+    const std::string& sql() const { return sql_; }
+
+private:
+    std::string sql_;
+};
+
+using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, const std::string& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Parameters are 1-based, as in SQLite.
+    Statement& bind(int index, const SqlValue& value);
+    Statement& bind(int index, std::nullptr_t);
+    Statement& bind(int index, int value);
+    Statement& bind(int index, std::int64_t value);
+    Statement& bind(int index, double value);
+    Statement& bind(int index, bool value); // stored as -1/0 like Jet's YESNO
+    Statement& bind(int index, const std::string& value);
+    Statement& bind(int index, const char* value);
+    Statement& bindAll(const std::vector<SqlValue>& values);
+
+    // Advances to the next row; false when the statement is done.
+    bool step();
+    // Runs to completion (for statements that return no rows).
+    void run();
+    void reset();
+
+    int columnCount() const;
+    std::string columnName(int column) const;
+    bool isNull(int column) const;
+    std::int64_t getInt(int column) const;
+    double getDouble(int column) const;
+    std::string getText(int column) const;
+    bool getBool(int column) const; // YESNO: anything non-zero is true
+    SqlValue getValue(int column) const;
+    // Column index by name (case-insensitive); -1 when absent.
+    int columnIndex(const std::string& name) const;
+
+    const std::string& sql() const { return sql_; }
+
+private:
+    void check(int rc) const;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
+};
+
+class Database {
+public:
+    enum class OpenMode { ReadOnly, ReadWrite, Create };
+
+    Database() = default;
+    // Opening never creates a file unless asked to: a mistyped path must not
+    // leave an empty database behind.
+    explicit Database(const std::string& path, OpenMode mode = OpenMode::ReadWrite);
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+    const std::string& path() const { return path_; }
+
+    // Runs one or more statements without parameters.
+    void exec(const std::string& sql);
+    // Runs one statement with bound parameters.
+    void exec(const std::string& sql, const std::vector<SqlValue>& params);
+    Statement prepare(const std::string& sql);
+
+    // The first column of the first row, or nothing when there is no row.
+    std::optional<SqlValue> scalar(const std::string& sql, const std::vector<SqlValue>& params = {});
+
+    void attach(const std::string& path, const std::string& alias);
+    void detach(const std::string& alias);
+    bool isAttached(const std::string& alias);
+
+    std::int64_t lastInsertId() const;
+    int changes() const;
+
+    // Case-insensitive lookups in one schema ("main", or an attached alias).
+    bool tableExists(const std::string& name, const std::string& schema = "main");
+    std::vector<std::string> columnNames(const std::string& table, const std::string& schema = "main");
+    bool columnExists(const std::string& table, const std::string& column, const std::string& schema = "main");
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+private:
+    sqlite3* db_ = nullptr;
+    std::string path_;
+};
+
+// Commits on commit(); rolls back when destroyed without it, so an exception
+// anywhere in a multi-statement change leaves the file as it was.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+// Quotes an SQL identifier ("name" with inner quotes doubled). Identifiers are
+// never user input, but table names do come from data in a few places.
+std::string quoteIdentifier(const std::string& name);
+
+} // namespace lumivara

@@ -1,0 +1,29 @@
+#include "ui/QtUserInterface.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace lumivara::ui {
+
+void QtUserInterface::showMessageText(const std::string& text) {
+    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Qvz-hvac"), QString::fromStdString(text));
+}
+
+bool QtUserInterface::askYesNo(const std::string& text, const std::string& caption, bool defaultAnswer) {
+    auto answer = QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(caption),
+                                        QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                                        defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+void QtUserInterface::openDocument(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void QtUserInterface::openHelpPage(const std::string& htmlPath) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(htmlPath)));
+}
+
+} // namespace lumivara::ui

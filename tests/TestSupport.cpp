@@ -1,0 +1,44 @@
+#include "TestSupport.h"
+
+#include "app/Startup.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace lumivara::test {
+
+ScratchFolder::ScratchFolder() {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() /
+            ("lumivara-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+RecordedInterface::RecordedInterface() {
+    auto ui = std::make_unique<RecordingUserInterface>();
+    ui_ = ui.get();
+    previous_ = setUserInterface(std::move(ui));
+}
+
+RecordedInterface::~RecordedInterface() { setUserInterface(std::move(previous_)); }
+
+std::string suiteDir() { return LUMIVARA_SUITE_DIR; }
+std::string sourceDir() { return LUMIVARA_SOURCE_DIR; }
+
+void startUpOnSuite() {
+    static const std::string config = (fs::temp_directory_path() / ("lumivara-config-" + std::to_string(::getpid()))).string();
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    startUp(suiteDir() + "/lumivara");
+}
+
+} // namespace lumivara::test

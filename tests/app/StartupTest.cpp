@@ -1,0 +1,84 @@
+#include "TestSupport.h"
+
+#include "app/FileOps.h"
+#include "app/LanguageSetting.h"
+#include "app/Startup.h"
+#include "app/SuiteFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace lumivara;
+using namespace lumivara::test;
+
+TEST(SuiteRoot, OwnExecutablesUseTheirFolderOthersItsParent) {
+    EXPECT_EQ(suiteRootFor("/opt/Suite/Tool/x"), "/opt/Suite");
+    EXPECT_EQ(suiteRootFor("/opt/Suite/Tool/lumivara"), "/opt/Suite/Tool");
+    EXPECT_EQ(suiteRootFor("/opt/Suite/Tool/LUMIVARA-CLI"), "/opt/Suite/Tool");
+    EXPECT_EQ(suiteRootFor("/opt/Suite/Tool/Kestrin"), "/opt/Suite/Tool");
+    EXPECT_EQ(suiteRootFor("/x"), "");       // at the root: paths then address the root
+    EXPECT_EQ(suiteRootFor("/Tool/x"), "");
+    EXPECT_EQ(suiteRootFor("/lumivara"), "");
+}
+
+TEST(Language, LocaleNames) {
+    EXPECT_EQ(languageFromLocaleName("de_CH.UTF-8"), 4);
+    EXPECT_EQ(languageFromLocaleName("it_CH"), 0);
+    EXPECT_EQ(languageFromLocaleName("pt_BR.UTF-8"), 5);
+    EXPECT_EQ(languageFromLocaleName("C"), 1);
+    EXPECT_EQ(languageFromLocaleName("ja_JP"), 1);
+}
+
+TEST(Language, ResolutionWritesOnlyIntoAnExistingFile) {
+    ScratchFolder folder;
+    const std::string config = folder.file("qvz software/Tepidora.conf");
+
+    EXPECT_EQ(resolveLanguage(config, 4), 4); // no file: the locale decides, nothing written
+    EXPECT_FALSE(fileExists(config));
+
+    ASSERT_TRUE(writeStoredLanguage(config, 2));
+    EXPECT_EQ(resolveLanguage(config, 4), 2);
+
+    std::ofstream(config) << "Other=1\n";
+    EXPECT_EQ(resolveLanguage(config, 4), 4); // file without a value: derived and written
+    EXPECT_EQ(readStoredLanguage(config), 4);
+    std::string content;
+    readFile(config, content);
+    EXPECT_NE(content.find("Other=1"), std::string::npos);
+
+    ASSERT_TRUE(writeStoredLanguage(config, 9));
+    EXPECT_EQ(resolveLanguage(config, 0), 9); // kept as stored; lookups read English
+}
+
+TEST(Shutdown, RestoresTheWorkingCatalogButNeverOverItself) {
+    ScratchFolder folder;
+    RecordedInterface ui;
+    std::ofstream(folder.file("CQVZ.db")) << "master";
+    std::ofstream(folder.file("OTHER.db")) << "changed";
+
+    EXPECT_TRUE(restoreWorkingCatalog(folder.file("CQVZ.db"), folder.file("OTHER.db")));
+    std::string content;
+    readFile(folder.file("OTHER.db"), content);
+    EXPECT_EQ(content, "master");
+
+    EXPECT_TRUE(restoreWorkingCatalog(folder.file("CQVZ.db"), folder.file("./CQVZ.db")));
+    readFile(folder.file("CQVZ.db"), content);
+    EXPECT_EQ(content, "master");
+
+    EXPECT_FALSE(restoreWorkingCatalog(folder.file("none.db"), folder.file("OTHER.db")));
+    EXPECT_EQ(ui->messages.size(), 1u);
+    readFile(folder.file("OTHER.db"), content);
+    EXPECT_EQ(content, "master");
+}
+
+TEST(Startup, MissingProgramDataIsAClearError) {
+    ScratchFolder folder;
+    try {
+        startUp(folder.file("lumivara"));
+        FAIL() << "start-up went on without program data";
+    } catch (const StartupError& e) {
+        EXPECT_NE(std::string(e.what()).find("programdata.db"), std::string::npos);
+    }
+    startUpOnSuite(); // leave the process as other tests expect it
+}
