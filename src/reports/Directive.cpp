@@ -11,6 +11,14 @@ char TextCursor::peek(std::size_t ahead) const {
 
 void TextCursor::skip(std::size_t count) { position_ = std::min(text_.size(), position_ + count); }
 
+std::string TextCursor::takeUntil(char stop) {
+    const std::size_t found = text_.find(stop, position_);
+    const std::size_t end = found == std::string_view::npos ? text_.size() : found;
+    std::string taken(text_.substr(position_, end - position_));
+    position_ = std::min(text_.size(), end + 1);
+    return taken;
+}
+
 namespace {
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 } // namespace

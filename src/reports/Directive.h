@@ -18,6 +18,9 @@ public:
     char peek(std::size_t ahead = 0) const;
     char next() { return text_[position_++]; }
     void skip(std::size_t count);
+    // The text up to `stop`, which is read but not returned; the rest of the
+    // text when `stop` does not come.
+    std::string takeUntil(char stop);
     std::size_t position() const { return position_; }
     void moveTo(std::size_t position) { position_ = position; }
     std::string_view text() const { return text_; }

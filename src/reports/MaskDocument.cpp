@@ -36,8 +36,7 @@ std::string subMaskText(TextCursor& in) {
             text += c;
             continue;
         }
-        const std::string_view tag = textThrough(in, '>');
-        if (tag == "FINEMASK>")
+        if (in.takeUntil('>') == "FINEMASK")
             break;
     }
     return text;

@@ -85,16 +85,7 @@ public:
     }
 
 private:
-    std::string readTag() {
-        std::string tag;
-        while (!in_.atEnd()) {
-            const char c = in_.next();
-            if (c == '>')
-                break;
-            tag += c;
-        }
-        return tag;
-    }
+    std::string readTag() { return in_.takeUntil('>'); }
 
     // After the opening "|": digits up to the closing "|"; characters met
     // after the digits are written as they are, blanks excepted. False when

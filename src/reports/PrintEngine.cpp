@@ -34,9 +34,15 @@ void appendLine(std::string_view line) {
     currentRun()->list << line << "\r\n";
 }
 
-// The section of the page, loading the template file on first use; a missing
-// file or section is reported in the list itself, and the run goes on.
-std::optional<std::span<const std::string>> findSection(TemplateSections& sections, std::string_view pageName) {
+// The section of the page within the current run (none outside a run),
+// loading the template file on first use. A missing file or section is
+// reported in the list itself, and the run goes on.
+std::optional<std::span<const std::string>> sectionToPrint(TemplateSections PrintRun::*cache,
+                                                           std::string_view pageName) {
+    auto& run = currentRun();
+    if (!run)
+        return std::nullopt;
+    TemplateSections& sections = *run.*cache;
     const std::string name = reducedPageName(pageName);
     const std::string path = TemplatePath(kTemplateFileName);
     if (!fileExists(path)) {
@@ -84,12 +90,10 @@ bool EndPrintRun() {
 }
 
 void PrintRecord(const PrintRecordBuffer& record, std::string_view pageName, bool blankZeros) {
-    auto& run = currentRun();
-    if (!run)
-        return;
-    auto section = findSection(run->recordSections, pageName);
+    auto section = sectionToPrint(&PrintRun::recordSections, pageName);
     if (!section)
         return;
+    const auto& run = currentRun();
     RecordCursor cursor(record.bytes());
     const MarkerOptions options{blankZeros, run->folder};
     for (const std::string& line : *section) {
@@ -100,10 +104,7 @@ void PrintRecord(const PrintRecordBuffer& record, std::string_view pageName, boo
 }
 
 void PrintHeader(std::string_view pageName) {
-    auto& run = currentRun();
-    if (!run)
-        return;
-    auto section = findSection(run->headerSections, pageName);
+    auto section = sectionToPrint(&PrintRun::headerSections, pageName);
     if (!section)
         return;
     for (const std::string& line : *section)

@@ -216,13 +216,7 @@ private:
     }
 
     std::string readLine() {
-        std::string line;
-        while (!in_.atEnd()) {
-            const char c = in_.next();
-            if (c == '\n')
-                break;
-            line += c;
-        }
+        std::string line = in_.takeUntil('\n');
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         return line;
