@@ -2,6 +2,7 @@
 
 #include "app/FileOps.h"
 #include "reports/Directive.h"
+#include "reports/PrintoutList.h"
 
 #include <fstream>
 
@@ -52,6 +53,12 @@ void writeSpecialMasks(std::string_view region, const std::string& folder) {
     }
 }
 
+char maskTerminator(BlockKind kind) {
+    if (kind == BlockKind::Mask)
+        return '>';
+    return kind == BlockKind::Table ? '$' : '&';
+}
+
 } // namespace
 
 std::string maskFileName(std::string_view name) { return std::string(name.substr(0, 8)) + ".tem"; }
@@ -66,15 +73,14 @@ void writeMaskFiles(std::string_view document, const std::string& folder) {
         const auto directive = readDirective(in);
         if (!directive)
             continue;
-        const std::string& name = directive->name;
-        const bool combined = name == "TABMSK" || name == "MSKTABMSK" || name == "MSKMSK";
-        if (name == "SPECIAL") {
+        const std::optional<BlockKind> kind = blockKindOf(directive->name);
+        if (kind == BlockKind::Special) {
             writeSpecialMasks(textThrough(in, '&'), folder);
             continue;
         }
-        if (name != "MSK" && name != "TAB" && !combined)
+        if (!kind || kind == BlockKind::Text)
             continue;
-        const std::string_view mask = textThrough(in, name == "MSK" ? '>' : name == "TAB" ? '$' : '&');
+        const std::string_view mask = textThrough(in, maskTerminator(*kind));
         if (!directive->argument.empty())
             writeMaskFile(folder, maskFileName(directive->argument), mask);
     }

@@ -48,39 +48,37 @@ private:
 
     // Reads the block the directive opens; returns the directive after it.
     std::optional<Directive> readBlock(const Directive& directive) {
-        const std::string& name = directive.name;
-        if (name == "SPECIAL")
+        const std::optional<BlockKind> kind = blockKindOf(directive.name);
+        if (kind == BlockKind::Special)
             return readSpecial(directive.argument);
-        PrintoutBlock block;
-        BlockKind kind;
-        ReadEnd end;
-        if (name == "MSK") {
-            kind = BlockKind::Mask;
-            end = readValues(block.values, "FINEMASK");
-        } else if (name == "TXT") {
-            kind = BlockKind::Text;
-            end = readText(block.text);
-        } else if (name == "TAB") {
-            kind = BlockKind::Table;
-            end = readRows(block.rows);
-        } else if (name == "TABMSK") {
-            kind = BlockKind::MaskTable;
-            end = then(readMaskPart(block.values), [&] { return readTablePart(block.rows); });
-        } else if (name == "MSKTABMSK") {
-            kind = BlockKind::MaskTableMask;
-            end = then(readMaskPart(block.values), [&] { return readTablePart(block.rows); });
-            // The "<" that ends the table opens the closing mask when a "U" follows.
-            end = then(end, [&] { return in_.peek() == '<' && in_.peek(1) == 'U' ? readClosingPart(block.closingValues, 2)
-                                                                                 : ReadEnd::Done; });
-        } else if (name == "MSKMSK") {
-            kind = BlockKind::MaskMask;
-            end = then(readMaskPart(block.values), [&] { return readClosingPart(block.closingValues, 0); });
-        } else {
+        if (!kind)
             return nextDirective();
-        }
-        if (end != ReadEnd::Abandoned)
-            addBlock(directive.argument, kind, std::move(block));
+        PrintoutBlock block;
+        if (readBody(*kind, block) != ReadEnd::Abandoned)
+            addBlock(directive.argument, *kind, std::move(block));
         return nextDirective();
+    }
+
+    ReadEnd readBody(BlockKind kind, PrintoutBlock& block) {
+        switch (kind) {
+        case BlockKind::Mask:
+            return readValues(block.values, "FINEMASK");
+        case BlockKind::Text:
+            return readText(block.text);
+        case BlockKind::Table:
+            return readRows(block.rows);
+        case BlockKind::MaskTable:
+            return then(readMaskPart(block.values), [&] { return readTablePart(block.rows); });
+        case BlockKind::MaskTableMask:
+            return then(then(readMaskPart(block.values), [&] { return readTablePart(block.rows); }),
+                        [&] { return readClosingAfterTable(block.closingValues); });
+        case BlockKind::MaskMask:
+            return then(readMaskPart(block.values),
+                        [&] { return then(seekPart('U'), [&] { return readValues(block.closingValues, "FMU"); }); });
+        case BlockKind::Special:
+            break;
+        }
+        return ReadEnd::Done;
     }
 
     ReadEnd readMaskPart(Values& values) {
@@ -91,14 +89,13 @@ private:
         return then(seekPart('T'), [&] { return readRows(rows); });
     }
 
-    // `skip` characters of an already found "<U", else the next "<U" is sought.
-    ReadEnd readClosingPart(Values& values, std::size_t skip) {
-        ReadEnd found = ReadEnd::Done;
-        if (skip > 0)
-            in_.skip(skip);
-        else
-            found = seekPart('U');
-        return then(found, [&] { return readValues(values, "FMU"); });
+    // The "<" that ends the table opens the closing mask when a "U" follows;
+    // otherwise it begins the next directive.
+    ReadEnd readClosingAfterTable(Values& values) {
+        if (in_.peek() != '<' || in_.peek(1) != 'U')
+            return ReadEnd::Done;
+        in_.skip(2);
+        return readValues(values, "FMU");
     }
 
     // A run of MSK sub-blocks; the first other directive ends it and is
@@ -239,6 +236,22 @@ private:
 };
 
 } // namespace
+
+std::optional<BlockKind> blockKindOf(std::string_view name) {
+    static constexpr std::pair<std::string_view, BlockKind> kinds[] = {
+        {"MSK", BlockKind::Mask},
+        {"TXT", BlockKind::Text},
+        {"TABMSK", BlockKind::MaskTable},
+        {"MSKTABMSK", BlockKind::MaskTableMask},
+        {"MSKMSK", BlockKind::MaskMask},
+        {"SPECIAL", BlockKind::Special},
+        {"TAB", BlockKind::Table},
+    };
+    for (const auto& [kindName, kind] : kinds)
+        if (kindName == name)
+            return kind;
+    return std::nullopt;
+}
 
 std::vector<PageEntry> readPrintoutList(std::string_view list) { return ListReader(list).read(); }
 

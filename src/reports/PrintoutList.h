@@ -10,6 +10,7 @@
 //   <MSKMSK(name)>     <M values <FM>, <U values <FMU>
 //   <SPECIAL(name)>    a run of <MSK(sub-mask)> values <FINEMASK>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ struct PageEntry {
     BlockKind kind = BlockKind::Mask;
     std::vector<PrintoutBlock> blocks;
 };
+
+// The kind a directive name opens; none for other names.
+std::optional<BlockKind> blockKindOf(std::string_view name);
 
 std::vector<PageEntry> readPrintoutList(std::string_view list);
 
