@@ -25,6 +25,10 @@ void attachCatalog(Database& project, const std::string& catalogPath, const std:
 // missing, with its starting value.
 void upgradeCatalog(Database& project);
 
+// The column check: whether the catalog table has a column of exactly this
+// name (letter case included). Decides whether an optional column is read.
+bool catalogHasColumn(Database& project, const std::string& table, const std::string& column);
+
 // Fills catalog() from the attached catalog, in loading order, and sets the
 // price column and the firm settings.
 void loadCatalog(Database& project);
