@@ -3,6 +3,8 @@
 -- bill-of-quantities articles and the stored queries that run over the open
 -- project. Code and key columns compare without regard to case.
 
+-- Panels and pipes: "id" is 'True' when the system filter offers the
+-- article and 'FALS' when it is switched off; "c1" is the panel category.
 CREATE TABLE AQVYArtpann (
   cod_calcolo       TEXT COLLATE NOCASE NOT NULL,
   "desc"            TEXT,
@@ -13,9 +15,9 @@ CREATE TABLE AQVYArtpann (
   MassettoSottoTubo REAL,
   Percentuale       REAL,
   doppioAttacco     INTEGER NOT NULL DEFAULT 0,
-  id                TEXT COLLATE NOCASE,       -- 'True' offered by the system filter, 'FALS' switched off
+  id                TEXT COLLATE NOCASE,
   oldPanel          INTEGER NOT NULL DEFAULT 0,
-  c1                TEXT COLLATE NOCASE        -- panel category of the system filter
+  c1                TEXT COLLATE NOCASE
 );
 
 CREATE TABLE AQVYArttubi (
@@ -104,6 +106,7 @@ CREATE TABLE AqvyTipo_impianto (
   oldImpianto         INTEGER NOT NULL DEFAULT 0
 );
 
+-- Firm settings; "DF_Valuta_nazionale" is a date 'YYYY-MM-DD'.
 CREATE TABLE AQVYELDITTE (
   ID                            INTEGER PRIMARY KEY AUTOINCREMENT,
   Codditta                      TEXT COLLATE NOCASE,
@@ -146,7 +149,7 @@ CREATE TABLE AQVYELDITTE (
   temp_se_wc                    INTEGER,
   Resistenza_terreno            REAL,
   Doppia_valuta                 INTEGER NOT NULL DEFAULT 0,
-  DF_Valuta_nazionale           TEXT,          -- date, 'YYYY-MM-DD'
+  DF_Valuta_nazionale           TEXT,
   Scelta_collettore_prima       INTEGER NOT NULL DEFAULT 0,
   Stampa_immagini_ripetute      INTEGER NOT NULL DEFAULT 0,
   Ordinamento_articoli          INTEGER,
