@@ -15,7 +15,7 @@ const char* const systemFilterText =
     " FROM AQVYSistema AS S INNER JOIN AqvyTipo_impianto AS B ON S.CodPav = B.defa_cod_pav"
     " UNION SELECT S.CodPav, S.Descr"
     " FROM AQVYSistema AS S INNER JOIN TXAmbienti AS A ON S.CodPav = A.tipoPav"
-    " ORDER BY Descr";
+    " ORDER BY Descr COLLATE NOCASE";
 
 } // namespace
 

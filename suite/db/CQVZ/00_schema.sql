@@ -36,7 +36,7 @@ CREATE TABLE AQVYArttubi (
 CREATE TABLE AQVYSistema (
   ID            INTEGER PRIMARY KEY AUTOINCREMENT,
   CodPav        TEXT COLLATE NOCASE NOT NULL,
-  Descr         TEXT,
+  Descr         TEXT COLLATE NOCASE,
   SpessMassetto REAL,
   Codtubo       TEXT COLLATE NOCASE,
   Codpann       TEXT COLLATE NOCASE,
