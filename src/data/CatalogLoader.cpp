@@ -36,59 +36,41 @@ public:
         : project_(project), target_(target), file_(attachedFile(project, catalogSchema)) {}
 
     void loadPanels() {
-        Statement rows = project_.prepare("SELECT * FROM catalog.AQVYArtpann ORDER BY rowid");
-        CatalogRowReader row(rows, "AQVYArtpann", file_);
-        while (rows.step()) {
-            Panel panel;
-            panel.cod_calcolo = row.text("cod_calcolo", codeChars);
-            if (panel.cod_calcolo.empty())
-                break; // the first entry without a code ends the table
-            panel.desc = row.text("desc", descriptionChars);
-            panel.Pas = row.integer("Pas");
-            panel.Resistenza = row.real("Resistenza");
-            panel.Lambda = row.optionalReal("Lambda");
-            panel.HBugna = row.optionalReal("HBugna");
-            panel.MassettoSottoTubo = row.optionalReal("MassettoSottoTubo");
-            panel.Percentuale = row.optionalReal("Percentuale");
-            panel.doppioAttacco = row.optionalFlag("doppioAttacco");
-            target_.panels.push_back(std::move(panel));
-        }
+        loadCodedTable("AQVYArtpann", "cod_calcolo", &Panel::cod_calcolo, target_.panels,
+                       [](const CatalogRowReader& row, Panel& panel) {
+                           panel.desc = row.text("desc", descriptionChars);
+                           panel.Pas = row.integer("Pas");
+                           panel.Resistenza = row.real("Resistenza");
+                           panel.Lambda = row.optionalReal("Lambda");
+                           panel.HBugna = row.optionalReal("HBugna");
+                           panel.MassettoSottoTubo = row.optionalReal("MassettoSottoTubo");
+                           panel.Percentuale = row.optionalReal("Percentuale");
+                           panel.doppioAttacco = row.optionalFlag("doppioAttacco");
+                       });
     }
 
     void loadPipes() {
-        Statement rows = project_.prepare("SELECT * FROM catalog.AQVYArttubi ORDER BY rowid");
-        CatalogRowReader row(rows, "AQVYArttubi", file_);
-        while (rows.step()) {
-            Pipe pipe;
-            pipe.cod_calcolo = row.text("cod_calcolo", codeChars);
-            if (pipe.cod_calcolo.empty())
-                break;
-            pipe.desc = row.text("desc", descriptionChars);
-            pipe.diame = row.real("diame");
-            pipe.spess = row.real("spess");
-            pipe.rugosita = row.real("rugosita");
-            pipe.Conduttivita = row.real("Conduttivita");
-            pipe.arvalv1 = row.real("arvalv1");
-            pipe.arvalv2 = row.real("arvalv2");
-            target_.pipes.push_back(std::move(pipe));
-        }
+        loadCodedTable("AQVYArttubi", "cod_calcolo", &Pipe::cod_calcolo, target_.pipes,
+                       [](const CatalogRowReader& row, Pipe& pipe) {
+                           pipe.desc = row.text("desc", descriptionChars);
+                           pipe.diame = row.real("diame");
+                           pipe.spess = row.real("spess");
+                           pipe.rugosita = row.real("rugosita");
+                           pipe.Conduttivita = row.real("Conduttivita");
+                           pipe.arvalv1 = row.real("arvalv1");
+                           pipe.arvalv2 = row.real("arvalv2");
+                       });
     }
 
     void loadSystems() {
-        Statement rows = project_.prepare("SELECT * FROM catalog.AQVYSistema ORDER BY rowid");
-        CatalogRowReader row(rows, "AQVYSistema", file_);
-        while (rows.step()) {
-            tabTabxC system;
-            system.CodPav = row.text("CodPav", codeChars);
-            if (system.CodPav.empty())
-                break;
-            system.Descr = row.text("Descr", descriptionChars);
-            system.Codpann = row.text("Codpann", codeChars);
-            system.Codtubo = row.text("Codtubo", codeChars);
-            system.codditta = row.text("codditta");
-            system.LambdaE = row.real("LambdaE");
-            target_.systems.push_back(std::move(system));
-        }
+        loadCodedTable("AQVYSistema", "CodPav", &tabTabxC::CodPav, target_.systems,
+                       [](const CatalogRowReader& row, tabTabxC& system) {
+                           system.Descr = row.text("Descr", descriptionChars);
+                           system.Codpann = row.text("Codpann", codeChars);
+                           system.Codtubo = row.text("Codtubo", codeChars);
+                           system.codditta = row.text("codditta");
+                           system.LambdaE = row.real("LambdaE");
+                       });
     }
 
     // The join leaves out types without valve rows; types are numbered in
@@ -165,6 +147,23 @@ public:
     }
 
 private:
+    // One entry per row, in table order; the first row without a code ends
+    // the table.
+    template <typename Entry, typename Fill>
+    void loadCodedTable(const char* table, const char* codeColumn, std::string Entry::*code,
+                        std::vector<Entry>& entries, Fill fill) {
+        Statement rows = project_.prepare(std::string("SELECT * FROM catalog.") + table + " ORDER BY rowid");
+        CatalogRowReader row(rows, table, file_);
+        while (rows.step()) {
+            Entry entry;
+            entry.*code = row.text(codeColumn, codeChars);
+            if ((entry.*code).empty())
+                break;
+            fill(row, entry);
+            entries.push_back(std::move(entry));
+        }
+    }
+
     Database& project_;
     InMemoryCatalog& target_;
     std::string file_;

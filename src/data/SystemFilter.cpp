@@ -5,7 +5,8 @@ namespace lumivara {
 namespace {
 
 // Systems whose panel and pipe are not switched off, every building type's
-// default system, and every system a room of the open project uses.
+// default system, and every system a room of the open project uses; sorted
+// by description without regard to case.
 const char* const systemFilterText =
     "SELECT S.CodPav, S.Descr"
     " FROM (AQVYArtpann AS P INNER JOIN AQVYSistema AS S ON P.cod_calcolo = S.Codpann)"
