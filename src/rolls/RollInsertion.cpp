@@ -1,0 +1,84 @@
+#include "rolls/RollInsertion.h"
+
+namespace lumivara::rolls {
+
+namespace {
+
+// Largest offcut accepted when a roll is started.
+constexpr std::int64_t largestStartingOffcut = 32000;
+// Stands for "no roll type fits yet" in the best-fit choice.
+constexpr std::int64_t noFitMarker = 1000000;
+
+std::int64_t lengthOf(const RollLengths& lengths, int type) { return lengths[static_cast<std::size_t>(type)]; }
+
+int typeCount(const RollLengths& lengths) { return static_cast<int>(lengths.size()); }
+
+} // namespace
+
+bool startRoll(ListaCirc& roll, const CircuitRecord& circuit, const RollLengths& lengths) {
+    std::int64_t bestOffcut = largestStartingOffcut;
+    int chosen = -1;
+    for (int i = 0; i < typeCount(lengths); ++i) {
+        std::int64_t offcut = lengthOf(lengths, i) - circuit.length;
+        if (offcut >= 0 && offcut <= bestOffcut) {
+            chosen = i;
+            bestOffcut = offcut;
+        }
+    }
+    if (chosen < 0)
+        return false;
+    roll.type = chosen;
+    roll.add(circuit, lengths);
+    return true;
+}
+
+bool insertBestFit(ListaCirc& roll, const CircuitRecord& circuit, const RollLengths& lengths) {
+    const std::int64_t t = roll.total + circuit.length;
+    int chosen = -1;
+    std::int64_t bestOffcut = noFitMarker;
+    for (int i = 0; i < typeCount(lengths); ++i) {
+        std::int64_t offcut = lengthOf(lengths, i) - t;
+        // Type 0 is taken whenever it fits, whatever its offcut.
+        if (offcut >= 0 && (i == 0 || offcut <= bestOffcut)) {
+            chosen = i;
+            bestOffcut = offcut;
+        }
+    }
+    if (chosen < 0)
+        return false;
+    roll.type = chosen;
+    roll.add(circuit, lengths);
+    return true;
+}
+
+bool insertAnnealing(ListaCirc& roll, const CircuitRecord& circuit, const RollLengths& lengths,
+                     const SimAnneal& anneal, RandomGenerator& random) {
+    const std::int64_t t = roll.total + circuit.length;
+    if (lengthOf(lengths, roll.type) >= t) {
+        roll.add(circuit, lengths);
+        return true;
+    }
+    bool chosen = false;
+    for (int i = 0; i < typeCount(lengths); ++i) {
+        std::int64_t d = lengthOf(lengths, i) - t;
+        if (d < 0)
+            continue;
+        if (d <= roll.free) {
+            roll.type = i;
+            chosen = true;
+            continue;
+        }
+        double worsening = (static_cast<double>(d) / static_cast<double>(lengthOf(lengths, i)) -
+                            static_cast<double>(roll.free) / static_cast<double>(lengthOf(lengths, roll.type))) *
+                           100.0;
+        if (anneal.accepts(worsening, random)) {
+            roll.type = i;
+            chosen = true;
+        }
+    }
+    if (chosen)
+        roll.add(circuit, lengths);
+    return chosen;
+}
+
+} // namespace lumivara::rolls
