@@ -13,42 +13,39 @@ std::int64_t lengthOf(const RollLengths& lengths, int type) { return lengths[sta
 
 int typeCount(const RollLengths& lengths) { return static_cast<int>(lengths.size()); }
 
-} // namespace
-
-bool startRoll(ListaCirc& roll, const CircuitRecord& circuit, const RollLengths& lengths) {
-    std::int64_t bestOffcut = largestStartingOffcut;
+// The roll type that leaves the smallest offcut for `needed` metres, the
+// later type on ties; offcuts above `bound` do not count, except for type 0
+// when `typeZeroUnbounded`. -1 when no type fits.
+int tightestType(const RollLengths& lengths, std::int64_t needed, std::int64_t bound, bool typeZeroUnbounded) {
     int chosen = -1;
+    std::int64_t bestOffcut = bound;
     for (int i = 0; i < typeCount(lengths); ++i) {
-        std::int64_t offcut = lengthOf(lengths, i) - circuit.length;
-        if (offcut >= 0 && offcut <= bestOffcut) {
+        std::int64_t offcut = lengthOf(lengths, i) - needed;
+        if (offcut >= 0 && ((i == 0 && typeZeroUnbounded) || offcut <= bestOffcut)) {
             chosen = i;
             bestOffcut = offcut;
         }
     }
-    if (chosen < 0)
+    return chosen;
+}
+
+bool putOnRollOfType(ListaCirc& roll, int type, const CircuitRecord& circuit, const RollLengths& lengths) {
+    if (type < 0)
         return false;
-    roll.type = chosen;
+    roll.type = type;
     roll.add(circuit, lengths);
     return true;
 }
 
+} // namespace
+
+bool startRoll(ListaCirc& roll, const CircuitRecord& circuit, const RollLengths& lengths) {
+    return putOnRollOfType(roll, tightestType(lengths, circuit.length, largestStartingOffcut, false), circuit, lengths);
+}
+
 bool insertBestFit(ListaCirc& roll, const CircuitRecord& circuit, const RollLengths& lengths) {
     const std::int64_t t = roll.total + circuit.length;
-    int chosen = -1;
-    std::int64_t bestOffcut = noFitMarker;
-    for (int i = 0; i < typeCount(lengths); ++i) {
-        std::int64_t offcut = lengthOf(lengths, i) - t;
-        // Type 0 is taken whenever it fits, whatever its offcut.
-        if (offcut >= 0 && (i == 0 || offcut <= bestOffcut)) {
-            chosen = i;
-            bestOffcut = offcut;
-        }
-    }
-    if (chosen < 0)
-        return false;
-    roll.type = chosen;
-    roll.add(circuit, lengths);
-    return true;
+    return putOnRollOfType(roll, tightestType(lengths, t, noFitMarker, true), circuit, lengths);
 }
 
 bool insertAnnealing(ListaCirc& roll, const CircuitRecord& circuit, const RollLengths& lengths,
