@@ -6,6 +6,7 @@
 #include "app/Messages.h"
 #include "data/Database.h"
 #include "rolls/RollAssignment.h"
+#include "rolls/RollStock.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,24 @@ TEST_F(RollAssignmentTest, StoresEachPipeWithItsOwnRollsAndSkipsPipesWithoutRoll
     }
     EXPECT_EQ(circuitValue("id_rotolo", 4), 99);
     EXPECT_EQ(circuitValue("Lungtot", 1), 70);
+}
+
+TEST_F(RollAssignmentTest, TickingRollLengthsDecidesWhichOnesThePipeUses) {
+    auto sizes = rollSizes(project);
+    ASSERT_EQ(sizes.size(), 6u);
+    EXPECT_EQ(sizes[3].pipeCode, "PE20");
+    EXPECT_EQ(sizes[3].length, 120);
+    EXPECT_EQ(sizes[3].description, "PE20 120 m");
+    EXPECT_TRUE(sizes[3].used);
+    EXPECT_FALSE(sizes[4].used);
+
+    setRollSizeUsed(project, sizes[3].row, false);
+    setRollSizeUsed(project, sizes[5].row, true);
+    setRollSizeUsed(project, sizes[4].row, true);
+    EXPECT_TRUE(usableRollLengths(project, "PE20").empty());
+    EXPECT_EQ(usableRollLengths(project, "PB17"), (RollLengths{240, 120})); // row order, not tick order
+    EXPECT_EQ(rollSizes(project)[4].used, true);
+    EXPECT_TRUE(usableRollLengths(project, "PE16' OR '1'='1").empty());
 }
 
 TEST_F(RollAssignmentTest, LengthsAreRoundedHalvesToEvenAndMissingCircuitsCountAsZero) {
