@@ -5,14 +5,14 @@ namespace lumivara::rolls {
 void ListaCirc::add(const CircuitRecord& circuit, const RollLengths& rollLengths) {
     circuits.push_back(circuit);
     total += circuit.length;
-    free = rollLengths[static_cast<std::size_t>(type)] - total;
+    freeLength = rollLengths[static_cast<std::size_t>(type)] - total;
 }
 
 void ListaCirc::clear() {
     circuits.clear();
     type = -1;
     total = 0;
-    free = 0;
+    freeLength = 0;
 }
 
 } // namespace lumivara::rolls

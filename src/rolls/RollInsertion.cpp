@@ -60,13 +60,13 @@ bool insertAnnealing(ListaCirc& roll, const CircuitRecord& circuit, const RollLe
         std::int64_t d = lengthOf(lengths, i) - t;
         if (d < 0)
             continue;
-        if (d <= roll.free) {
+        if (d <= roll.freeLength) {
             roll.type = i;
             chosen = true;
             continue;
         }
         double worsening = (static_cast<double>(d) / static_cast<double>(lengthOf(lengths, i)) -
-                            static_cast<double>(roll.free) / static_cast<double>(lengthOf(lengths, roll.type))) *
+                            static_cast<double>(roll.freeLength) / static_cast<double>(lengthOf(lengths, roll.type))) *
                            100.0;
         if (anneal.accepts(worsening, random)) {
             roll.type = i;

@@ -43,7 +43,7 @@ TEST(RollInsertion, StartingARollTakesTheSmallestOffcutUpTo32000AndTheLaterTypeO
         EXPECT_EQ(started, c.type >= 0) << c.circuit;
         EXPECT_EQ(roll.type, c.type) << c.circuit;
         if (started) {
-            EXPECT_EQ(roll.free, c.lengths[static_cast<std::size_t>(c.type)] - c.circuit);
+            EXPECT_EQ(roll.freeLength, c.lengths[static_cast<std::size_t>(c.type)] - c.circuit);
         }
     }
 }
@@ -88,7 +88,7 @@ TEST(RollInsertion, AnnealingComparesWithTheStoredFreeLengthAndTheTypeChosenSoFa
     ASSERT_TRUE(insertAnnealing(roll, {30, false, 2}, lengths, anneal, random));
     EXPECT_EQ(roll.type, 1);
     EXPECT_EQ(roll.total, 120);
-    EXPECT_EQ(roll.free, 30);
+    EXPECT_EQ(roll.freeLength, 30);
     RandomGenerator afterTwoDraws;
     afterTwoDraws.reseed(seed);
     afterTwoDraws.next(100);
