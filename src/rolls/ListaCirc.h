@@ -19,9 +19,9 @@ struct CircuitRecord {
 class ListaCirc {
 public:
     std::vector<CircuitRecord> circuits;
-    int type = -1;            // index into the roll lengths; -1 before one is chosen
-    std::int64_t total = 0;   // length of the circuits held
-    std::int64_t freeLength = 0;    // roll length of the type minus the total, as of the last addition
+    int type = -1;               // index into the roll lengths; -1 before one is chosen
+    std::int64_t total = 0;      // length of the circuits held
+    std::int64_t freeLength = 0; // roll length of the type minus the total, as of the last addition
 
     int count() const { return static_cast<int>(circuits.size()); }
     // Appends the circuit and refreshes the total and the free length for the
