@@ -24,7 +24,7 @@ std::string circuitName(const CircuitGroup& group, const CircuitRecord& circuit)
 }
 
 void tellCircuitTooLong(const std::string& pipeCode, const CircuitGroup& group, const CircuitRecord& circuit) {
-    userInterface().showMessageText(msg(2276_msg) + " " + pipeCode + ": " + msg(4801_msg) + " " +
+    userInterface().showMessageText(msg(2276_msg) + " " + pipeCode + ": " + msg(80101_msg) + " " +
                                     circuitName(group, circuit) + " (" + std::to_string(circuit.length) + " m)");
 }
 

@@ -162,7 +162,7 @@ TEST_F(RollAssignmentTest, ACircuitLongerThanEveryRollIsNamedAndItsPipeGetsNoRol
         project, {{"PE16", 1, 70, "Soggiorno 1"}, {"PE16", 2, 230, "Soggiorno 2"}, {"PE20", 3, 90, ""}});
     EXPECT_EQ(results[0].outcome, PipeOutcome::circuitTooLong);
     EXPECT_EQ(ui->messages,
-              std::vector<std::string>{msg(2276_msg) + " PE16: " + msg(4801_msg) + " Soggiorno 2 (230 m)"});
+              std::vector<std::string>{msg(2276_msg) + " PE16: " + msg(80101_msg) + " Soggiorno 2 (230 m)"});
     auto rolls = storedRolls();
     ASSERT_EQ(rolls.size(), 1u);
     EXPECT_EQ(rolls.begin()->second.pipeCode, "PE20");

@@ -1,6 +1,6 @@
 -- Message of the roll assignment for a circuit that fits no roll length; it
 -- is followed by the circuit's name and length.
-INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (4801,
+INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (80101,
   'i circuiti di questo tubo non sono assegnati ai rotoli; nessun rotolo disponibile è abbastanza lungo per il circuito',
   'the circuits of this pipe are not assigned to rolls; no available roll is long enough for circuit',
   'los circuitos de este tubo no se asignan a rollos; ningún rollo disponible es suficientemente largo para el circuito',
