@@ -56,12 +56,9 @@ std::vector<CircuitInput> parseCircuits(const std::string& text) {
         CircuitInput circuit;
         circuit.length = parseLength(trimSpaces(item.substr(0, colon)), "circuit length", 0);
         if (colon == std::string::npos) {
-            circuit.id = static_cast<std::int32_t>(circuits.size() + 1);
+            circuit.id = static_cast<std::int64_t>(circuits.size() + 1);
         } else {
-            long long id = parseInteger(trimSpaces(item.substr(colon + 1)), "circuit id");
-            if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
-                throw UsageError("circuit id " + std::to_string(id) + " is out of range");
-            circuit.id = static_cast<std::int32_t>(id);
+            circuit.id = parseInteger(trimSpaces(item.substr(colon + 1)), "circuit id");
         }
         circuits.push_back(circuit);
     }

@@ -13,7 +13,7 @@ using RollLengths = std::vector<std::int32_t>;
 struct CircuitRecord {
     std::int32_t length = 0; // whole metres
     bool assigned = false;
-    std::int32_t id = 0;
+    std::int64_t id = 0; // carried along, never computed with
 };
 
 class ListaCirc {

@@ -16,7 +16,7 @@ namespace lumivara::rolls {
 
 struct AssignmentCircuit {
     std::string pipeCode;       // pipe article of the circuit's system; empty when it has none
-    std::int32_t circuitId = 0; // id_circuito
+    std::int64_t circuitId = 0; // id_circuito
     std::int32_t length = 0;    // whole metres, see assignmentLength
     std::string name;           // how the designer knows the circuit, for messages; the id when empty
 };

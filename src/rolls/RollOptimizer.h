@@ -20,7 +20,7 @@ namespace lumivara::rolls {
 
 struct CircuitInput {
     std::int32_t length = 0; // whole metres
-    std::int32_t id = 0;
+    std::int64_t id = 0; // carried along, never computed with
 };
 
 class RollOptimizer {

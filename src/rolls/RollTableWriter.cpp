@@ -15,7 +15,7 @@ void writePipeRolls(Database& project, const std::string& pipeCode, const ListaR
         insertRoll.reset();
         std::int64_t rollId = project.lastInsertId();
         for (const auto& circuit : used.roll.circuits) {
-            updateCircuit.bind(1, rollId).bind(2, std::int64_t{circuit.length}).bind(3, std::int64_t{circuit.id}).run();
+            updateCircuit.bind(1, rollId).bind(2, std::int64_t{circuit.length}).bind(3, circuit.id).run();
             updateCircuit.reset();
         }
     }
