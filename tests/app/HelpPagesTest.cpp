@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "app/Help.h"
+#include "app/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kTopics{"mirador",  "Dati_generali", "PR000900",   "PR001500",         "PR001301",
-                                       "PR001600", "PR001900",      "PR000800",   "PR000300",         "Collettori",
-                                       "Resa_del_sistema", "igro000100", "igro000200", "Stampe"};
-constexpr int kLanguages = 6;
+// The topic keys the windows and the Help menu open.
+const std::vector<std::string> kTopics{
+    "mirador",  "Dati_generali", "PR000900",   "PR001500",         "PR001301",   "PR001600",   "PR001900",
+    "PR000800", "PR000300",      "Collettori", "Resa_del_sistema", "igro000100", "igro000200", "Stampe"};
 
 fs::path pagesFolder(int language) { return fs::path(suiteDir()) / helpFolderName(language) / "Guida_Lumivara"; }
 
@@ -32,6 +33,26 @@ std::string readFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Well-formed UTF-8: every lead byte followed by the continuation bytes it
+// announces (overlong forms are not looked for).
+bool isUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2)
+                return false;
+        i += length;
+    }
+    return true;
 }
 
 bool isRelativeLink(const std::string& target) {
@@ -64,7 +85,7 @@ std::vector<std::string> brokenLinks(const fs::path& page) {
 } // namespace
 
 TEST(HelpPages, EveryTopicHasAPageInEveryLanguage) {
-    for (int language = 0; language < kLanguages; ++language) {
+    for (int language = 0; language < kLanguageCount; ++language) {
         const fs::path folder = pagesFolder(language);
         const std::string index = readFile(folder / "index.htm");
         EXPECT_FALSE(index.empty()) << folder;
@@ -78,7 +99,7 @@ TEST(HelpPages, EveryTopicHasAPageInEveryLanguage) {
 }
 
 TEST(HelpPages, PagesAreUtf8AndTheirLinksResolve) {
-    for (int language = 0; language < kLanguages; ++language) {
+    for (int language = 0; language < kLanguageCount; ++language) {
         const fs::path folder = pagesFolder(language);
         if (!fs::is_directory(folder)) {
             ADD_FAILURE() << "missing " << folder;
@@ -87,7 +108,9 @@ TEST(HelpPages, PagesAreUtf8AndTheirLinksResolve) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() != ".htm")
                 continue;
-            EXPECT_NE(readFile(entry.path()).find("<meta charset=\"utf-8\">"), std::string::npos) << entry.path();
+            const std::string text = readFile(entry.path());
+            EXPECT_TRUE(isUtf8(text)) << entry.path();
+            EXPECT_NE(text.find("<meta charset=\"utf-8\">"), std::string::npos) << entry.path();
             for (const auto& target : brokenLinks(entry.path()))
                 ADD_FAILURE() << entry.path() << " links to missing " << target;
         }
