@@ -67,4 +67,9 @@ std::string formatNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
+double roundHalfToEven(double value) {
+    // Under the default rounding mode nearbyint rounds halves to even.
+    return std::nearbyint(value);
+}
+
 } // namespace lumivara

@@ -29,5 +29,7 @@ std::string commaToPoint(std::string_view text);
 std::string formatFixed(double value, int decimals);
 // Shortest text that reads back as the same double ("." always).
 std::string formatNumber(double value);
+// Nearest whole number, halves to the even one: 85.5 gives 86, 84.5 gives 84.
+double roundHalfToEven(double value);
 
 } // namespace lumivara
