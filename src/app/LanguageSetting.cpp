@@ -29,8 +29,8 @@ std::optional<std::optional<int>> languageOfLine(const std::string& line) {
     int code = 0;
     auto result = std::from_chars(value.data(), value.data() + value.size(), code);
     if (result.ec != std::errc() || result.ptr != value.data() + value.size())
-        return std::optional<int>{};
-    return std::optional<int>{code};
+        return std::optional<std::optional<int>>{std::in_place, std::nullopt};
+    return std::optional<std::optional<int>>{std::in_place, code};
 }
 } // namespace
 
