@@ -12,9 +12,13 @@ void Tdati_file::initialise(const std::string& folder, const std::string& writab
     editionCode = edition;
     catalogFile = stateFolder + "/" + edition + "." + catalogExtension;
     projectExtension = "QVZ";
+    clearProjectFile();
+}
+
+void Tdati_file::clearProjectFile() {
     projectFolder = programFolder + "/";
     projectBaseName = "NO_WORK";
-    // Names no real file; the first open replaces it.
+    // Names no real file; the next open replaces it.
     projectPath = programFolder + "/NO_WORK." + projectExtension;
 }
 

@@ -28,6 +28,8 @@ struct Tdati_file {
     void setProjectFile(const std::string& path);
     // At most three characters are kept.
     void setProjectExtension(const std::string& extension);
+    // Back to "no project open".
+    void clearProjectFile();
     bool isProjectOpen() const;
 
     std::string templateFile() const;
