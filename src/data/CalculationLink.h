@@ -17,6 +17,7 @@ struct RecalculationOptions {
     bool writeManifoldResults = false;
     bool allowTreeRebuild = false;
     bool rebuildTreeOnDeletion = false;
+    bool operator==(const RecalculationOptions&) const = default;
 };
 
 // The general data as the calculation reads them.
