@@ -133,13 +133,16 @@ void updateRecord(Database& db, const Record& record) {
     db.exec("UPDATE " + quoteIdentifier(description.name) + " SET " + assignments + " WHERE rowid = ?", values);
 }
 
-// Inserts a record without a key yet, updates one that has it.
+// Updates the row the record's key names; inserts the record when it has no
+// key yet or its key names no row.
 template <class Record>
 void storeRecord(Database& db, Record& record) {
-    if (record.*table<Record>().key == 0)
-        insertRecord(db, record);
-    else
+    if (record.*table<Record>().key != 0) {
         updateRecord(db, record);
+        if (db.changes() > 0)
+            return;
+    }
+    insertRecord(db, record);
 }
 
 template <class Record>
