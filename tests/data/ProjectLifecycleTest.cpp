@@ -2,6 +2,7 @@
 
 #include "app/FileOps.h"
 #include "app/Messages.h"
+#include "data/Database.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
@@ -16,6 +17,24 @@ namespace {
 using ProjectLifecycleTest = ProjectTest;
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Records the steps the open procedure asks of the window and the heat-loss
+// data, in order.
+struct RecordingSteps : ProjectWindow, HeatLossLink {
+    std::vector<std::string> steps;
+    void postPendingEdits() override { steps.push_back("post edits"); }
+    void clearTreeAndHideProjectList() override { steps.push_back("clear tree, hide list"); }
+    void showFileLabel(const std::string& text) override { steps.push_back("label " + text); }
+    void enableMenus() override { steps.push_back("menus"); }
+    void clearTree() override { steps.push_back("clear tree"); }
+    void fillFromProject() override { steps.push_back("fill"); }
+    void checkCoveringCoherence() override { steps.push_back("coverings"); }
+    void saveAndClose(const Tdati_file& file) override { steps.push_back("save heat loss " + file.projectPath); }
+    void load(Database&, const Tdati_file& file, bool firstOpen, bool readable) override {
+        steps.push_back("load heat loss " + file.projectBaseName + (firstOpen ? " first" : "") +
+                        (readable ? " readable" : ""));
+    }
+};
 
 } // namespace
 
@@ -110,4 +129,28 @@ TEST_F(ProjectLifecycleTest, OpeningAnOldReleaseUpgradesAndKeepsItsData) {
     ASSERT_EQ(module.rooms().size(), 1u);
     EXPECT_EQ(module.circuits().front().cod_modifiche, "00000");
     EXPECT_DOUBLE_EQ(module.settings().MaxPa, 2500);
+}
+
+TEST_F(ProjectLifecycleTest, OpenRunsItsStepsInOrder) {
+    RecordingSteps recorder;
+    ProjectOpenHooks& hooks = projectOpenHooks();
+    const ProjectOpenHooks previous = hooks;
+    hooks.window = &recorder;
+    hooks.heatLoss = &recorder;
+    const std::string old = scratch.file("vecchio.CQVZ");
+    buildProjectFromFixture(old, "release_3_0.sql");
+
+    ASSERT_TRUE(openProject(old));
+    const std::string next = openNewProject("nuovo.CQVZ");
+    hooks = previous;
+
+    const std::string label = msg(1209_msg) + ": ";
+    const std::vector<std::string> expected{
+        // First open of the process: the old file's heat-loss data are not readable.
+        "post edits", "clear tree, hide list", "label " + label + old, "menus", "clear tree", "fill", "coverings",
+        "load heat loss vecchio first",
+        // The open project's heat-loss data are saved before the descriptor moves on.
+        "post edits", "clear tree, hide list", "save heat loss " + old, "label " + label + next, "menus",
+        "clear tree", "fill", "coverings", "load heat loss nuovo readable"};
+    EXPECT_EQ(recorder.steps, expected);
 }
