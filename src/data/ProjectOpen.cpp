@@ -6,6 +6,8 @@
 #include "app/Startup.h"
 #include "app/TextOps.h"
 #include "app/UserInterface.h"
+#include "data/CatalogAccess.h"
+#include "data/InMemoryCatalog.h"
 #include "data/ProjectSchema.h"
 #include "data/RecentProjects.h"
 #include "data/TDMPannNew.h"
@@ -17,18 +19,19 @@ namespace lumivara {
 
 namespace {
 
-// Until the catalog module takes this over: attaches the catalog and data
-// files when they are there, so that the project rules find them.
-class AttachOnlyCatalog : public CatalogSteps {
+// The catalog module's steps of an open.
+class CatalogModule : public CatalogSteps {
 public:
     void attachCatalog(Database& project, const std::string& catalogPath, const std::string& dataPath) override {
-        for (const auto& [file, alias] : {std::pair{catalogPath, "catalog"}, std::pair{dataPath, "data"}})
-            if (fileExists(file))
-                project.attach(file, alias);
+        lumivara::attachCatalog(project, catalogPath, dataPath);
     }
-    void upgradeCatalog(Database&) override {}
-    void loadCatalog(Database&) override {}
-    void resetSystemFilter(Database&) override {}
+    void upgradeCatalog(Database& project) override { lumivara::upgradeCatalog(project); }
+    void loadCatalog(Database& project) override {
+        lumivara::loadCatalog(project);
+        // The firm's code names the descriptor's placeholder extension.
+        currentFile().setProjectExtension(catalog().firm.Codditta);
+    }
+    void resetSystemFilter(Database& project) override { lumivara::resetSystemFilter(project); }
 };
 
 std::optional<RecentProject> openProjectEntry(TDMPannNew& module, const Tdati_file& file) {
@@ -101,9 +104,9 @@ void removeCompanion(const std::string& projectPath) {
 ProjectOpenHooks& projectOpenHooks() {
     static ProjectWindow noWindow;
     static HeatLossLink noHeatLoss;
-    static AttachOnlyCatalog attachOnly;
+    static CatalogModule catalogModule;
     static CalculationLink noCalculation;
-    static ProjectOpenHooks hooks{&noWindow, &noHeatLoss, &attachOnly, &noCalculation};
+    static ProjectOpenHooks hooks{&noWindow, &noHeatLoss, &catalogModule, &noCalculation};
     return hooks;
 }
 

@@ -2,8 +2,8 @@
 // Making a file the open project, and the commands that lead there: new
 // project, save as, open. The parts of the program that take part in an
 // open (main window, heat-loss data, catalog, calculation) come in through
-// projectOpenHooks(); until they are installed their steps do nothing,
-// except that the catalog and data files beside the program are attached.
+// projectOpenHooks(); the catalog's steps are installed, the others do
+// nothing until their parts replace them.
 
 #include "app/MessageId.h"
 #include "data/CalculationLink.h"
