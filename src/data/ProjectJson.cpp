@@ -13,6 +13,8 @@ using json = nlohmann::ordered_json;
 const char* const kFormat = "lumivara-project";
 constexpr int kVersion = 1;
 
+bool given(const json& project, const char* key) { return project.contains(key) && !project[key].is_null(); }
+
 template <class Record>
 json toJson(const Record& record) {
     json object = json::object();
@@ -80,10 +82,14 @@ void insertAll(Database& db, std::vector<Record>& records) {
         insertRecord(db, record);
 }
 
-void emptyProjectTables(Database& db) {
-    for (const char* name : {"TXprogetto", "TXDatigen", "TXAmbienti", "TXCollettori", "TXCircuiti", "TXAmbcol",
-                             "TXAmbCol_defa", "TXROTOLI"})
+// A header or general data the JSON leaves out stay as they are.
+void emptyProjectTables(Database& db, const json& project) {
+    for (const char* name : {"TXAmbienti", "TXCollettori", "TXCircuiti", "TXAmbcol", "TXAmbCol_defa", "TXROTOLI"})
         db.exec(std::string("DELETE FROM ") + name);
+    if (given(project, "header"))
+        db.exec("DELETE FROM TXprogetto");
+    if (given(project, "general"))
+        db.exec("DELETE FROM TXDatigen");
 }
 
 std::string roomName(const Room& room) {
@@ -122,12 +128,12 @@ void importProject(TDMPannNew& module, const json& project) {
 
         Database& db = module.connection();
         Transaction transaction(db);
-        emptyProjectTables(db);
-        if (project.contains("header") && !project["header"].is_null()) {
+        emptyProjectTables(db, project);
+        if (given(project, "header")) {
             auto header = fromJson<ProjectHeader>(project["header"]);
             insertRecord(db, header);
         }
-        if (project.contains("general") && !project["general"].is_null()) {
+        if (given(project, "general")) {
             auto general = fromJson<GeneralData>(project["general"]);
             insertRecord(db, general);
         }

@@ -83,6 +83,14 @@ TEST_F(ProjectJsonTest, ExportThenImportGivesBackTheSameProject) {
 
     EXPECT_EQ(exportProject(module), exported);
     EXPECT_TRUE(module.recalculationPending());
+
+    // Left out: the header and general data stay; the lists are emptied.
+    importProject(module, json{{"format", "lumivara-project"}, {"rooms", json::array()}});
+    const json emptied = exportProject(module);
+    EXPECT_EQ(emptied["header"], exported["header"]);
+    EXPECT_EQ(emptied["general"], exported["general"]);
+    EXPECT_TRUE(emptied["rooms"].empty());
+    EXPECT_TRUE(emptied["circuits"].empty());
 }
 
 TEST_F(ProjectJsonTest, InvalidDataIsRefusedAndNothingIsWritten) {
