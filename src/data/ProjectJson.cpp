@@ -1,8 +1,11 @@
 #include "data/ProjectJson.h"
 
 #include "app/Messages.h"
+#include "app/TextOps.h"
 #include "data/ProjectTables.h"
 #include "data/TDMPannNew.h"
+
+#include <set>
 
 namespace lumivara {
 
@@ -92,6 +95,18 @@ void emptyProjectTables(Database& db, const json& project) {
         db.exec("DELETE FROM TXDatigen");
 }
 
+// Room numbers and manifold codes are keys: the JSON may not repeat one.
+void refuseRepeatedKeys(const std::vector<Room>& rooms, const std::vector<Manifold>& manifolds) {
+    std::set<std::int64_t> numbers;
+    for (const auto& room : rooms)
+        if (room.Amb && !numbers.insert(*room.Amb).second)
+            throw ProjectImportError(msg(1489_msg) + ": " + std::to_string(*room.Amb));
+    std::set<std::string> codes;
+    for (const auto& manifold : manifolds)
+        if (!codes.insert(lowerAscii(manifold.Codice)).second)
+            throw ProjectImportError(msg(1489_msg) + ": " + manifold.Codice);
+}
+
 std::string roomName(const Room& room) {
     return (room.Amb ? std::to_string(*room.Amb) : std::string("?")) + " - " + room.Desc;
 }
@@ -125,6 +140,7 @@ void importProject(TDMPannNew& module, const json& project) {
         auto passages = listFromJson<Passage>(project, "passages");
         auto defaultPassages = listFromJson<DefaultPassage>(project, "default_passages");
         auto rolls = listFromJson<Roll>(project, "rolls");
+        refuseRepeatedKeys(rooms, manifolds);
 
         Database& db = module.connection();
         Transaction transaction(db);

@@ -1,6 +1,7 @@
 #include "ProjectTestSupport.h"
 
 #include "app/FileOps.h"
+#include "app/Messages.h"
 #include "data/ProjectJson.h"
 #include "data/TDMPannNew.h"
 
@@ -100,12 +101,23 @@ TEST_F(ProjectJsonTest, InvalidDataIsRefusedAndNothingIsWritten) {
     struct Case {
         const char* name;
         void (*spoil)(json&);
-        const char* expected;
+        std::string expected;
     };
-    for (const Case& c : {Case{"room without area", [](json& p) { p["rooms"][1]["SupT"] = 0; }, "2 - Bagno: Hai dimenticato la superfice"},
-                          Case{"rooms not a list", [](json& p) { p["rooms"] = "x"; }, "rooms"},
-                          Case{"number as text", [](json& p) { p["circuits"][0]["Codamb"] = "uno"; }, "type"},
-                          Case{"foreign format", [](json& p) { p["format"] = "other"; }, "format"}}) {
+    const std::vector<Case> cases{
+        {"room without area", [](json& p) { p["rooms"][1]["SupT"] = 0; }, "2 - Bagno: Hai dimenticato la superfice"},
+        {"room number twice", [](json& p) { p["rooms"][1]["Amb"] = 1; }, msg(1489_msg) + ": 1"},
+        {"manifold code twice",
+         [](json& p) {
+             json repeated = p["manifolds"][0];
+             repeated["Codice"] = "NORD";
+             p["manifolds"].push_back(repeated);
+         },
+         "NORD"},
+        {"rooms not a list", [](json& p) { p["rooms"] = "x"; }, "rooms"},
+        {"number as text", [](json& p) { p["circuits"][0]["Codamb"] = "uno"; }, "type"},
+        {"foreign format", [](json& p) { p["format"] = "other"; }, "format"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         json spoiled = exported;
         c.spoil(spoiled);

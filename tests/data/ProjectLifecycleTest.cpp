@@ -154,3 +154,22 @@ TEST_F(ProjectLifecycleTest, OpenRunsItsStepsInOrder) {
         "clear tree", "fill", "coverings", "load heat loss nuovo readable"};
     EXPECT_EQ(recorder.steps, expected);
 }
+
+TEST_F(ProjectLifecycleTest, FailingUpgradeLeavesNoProjectOpenAndTheFileAsItWas) {
+    const std::string path = scratch.file("rotto.CQVZ");
+    buildProjectFromFixture(path, "release_3_0.sql");
+    {
+        Database broken(path);
+        broken.exec("DROP TABLE TXDatigen"); // the conversion rows add columns to it
+    }
+    try {
+        openProject(path);
+        FAIL() << "the failing upgrade was not reported";
+    } catch (const DatabaseError& e) {
+        EXPECT_NE(e.sql().find("TXDatigen"), std::string::npos) << e.sql();
+    }
+    EXPECT_FALSE(currentFile().isProjectOpen());
+    EXPECT_FALSE(dataModule().isConnected());
+    Database file(path, Database::OpenMode::ReadOnly);
+    EXPECT_EQ(std::get<double>(*file.scalar("SELECT Release_qvz FROM TXRELEASE")), 3.0);
+}
