@@ -18,6 +18,10 @@ struct RoomValues {
     bool V_not_circ_separati = false;
     std::string FXResPassoN;       // labels of the fixed spacings
     std::string FXMarpassoN;
+    std::string Sistema;           // description of the room's system
+    std::string Rivestimento;      // description of the room's floor covering
+    std::string V_tubo;            // descriptions of the loaded pipe and panel
+    std::string v_pannello;
 };
 
 struct ManifoldValues {

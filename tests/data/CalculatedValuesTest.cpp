@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "data/CalculatedValues.h"
+#include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 
 using namespace lumivara;
@@ -15,12 +16,21 @@ TEST_F(CalculatedValuesTest, RecordValuesAndSpacingLabels) {
     room.Amb = 12;
     room.Desc = "Studio";
     room.FXResPasso = 75;
+    room.tipoPav = "sys2";
+    room.Codriv = 2;
+    room.Codtubo = "T16";
+    catalog().pipes.push_back(Pipe{"T16", "Pipe 16x2"});
     RoomValues values = roomValues(room, dataModule().catalog());
     EXPECT_EQ(values.amb_desc, "12 - Studio");
     EXPECT_TRUE(values.V_FX);
     EXPECT_TRUE(values.V_not_circ_separati);
     EXPECT_EQ(values.FXResPassoN, "7.5");
     EXPECT_EQ(values.FXMarpassoN, "0");
+    EXPECT_EQ(values.Sistema, "Panel 75 + pipe 16");
+    EXPECT_EQ(values.Rivestimento, "Parquet");
+    EXPECT_EQ(values.V_tubo, "Pipe 16x2");
+    EXPECT_EQ(values.v_pannello, ""); // no panel loaded with that code
+    catalog().pipes.pop_back();
     room.FXResPasso = 80; // no rule: the number itself
     EXPECT_EQ(roomValues(room, dataModule().catalog()).FXResPassoN, "80");
 
