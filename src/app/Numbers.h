@@ -33,3 +33,12 @@ std::string formatNumber(double value);
 double roundHalfToEven(double value);
 
 } // namespace lumivara
+
+namespace lumivara {
+
+// The nearest integer, halves to the even one; a value within 1e-9 of a half
+// counts as the half, so results follow the decimal arithmetic of the rules
+// (20.5 computed as 20.4999999999 still gives 20).
+double roundHalfEven(double value);
+
+} // namespace lumivara
