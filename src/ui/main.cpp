@@ -2,9 +2,9 @@
 
 #include "app/Startup.h"
 #include "ui/QtUserInterface.h"
+#include "ui/TFMainNew.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMessageBox>
 
 #include <clocale>
@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     lumivara::setUserInterface(std::make_unique<lumivara::ui::QtUserInterface>());
-
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("TFMainNew"));
-    window.setWindowTitle(QStringLiteral("Lumivara"));
-    window.resize(1200, 800);
-    window.show();
-    int status = application.exec();
+    int status = 0;
+    {
+        const QStringList arguments = QCoreApplication::arguments();
+        lumivara::ui::TFMainNew window(arguments.size() > 1 ? arguments[1] : QString());
+        window.show();
+        status = application.exec();
+    }
     lumivara::shutDown();
     return status;
 }

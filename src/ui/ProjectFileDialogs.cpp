@@ -1,0 +1,45 @@
+#include "ui/ProjectFileDialogs.h"
+
+#include "app/Messages.h"
+#include "app/Process.h"
+
+#include <QDir>
+
+namespace lumivara::ui {
+namespace {
+
+// Every letter-case spelling of the prefix: the file system tells them apart.
+QStringList caseVariants(const QString& prefix) {
+    QStringList variants{QString()};
+    for (QChar c : prefix) {
+        QStringList next;
+        for (const QString& start : variants) {
+            next << start + c.toUpper();
+            if (c.toLower() != c.toUpper())
+                next << start + c.toLower();
+        }
+        variants = next;
+    }
+    return variants;
+}
+
+} // namespace
+
+ProjectFileFilter projectFileFilter(const QString& editionCode, const QString& description) {
+    const bool ostravin = editionCode.compare(QStringLiteral("OSTRAVIN"), Qt::CaseInsensitive) == 0;
+    const QString suffix = ostravin ? QStringLiteral("KVW") : editionCode;
+    const QString prefix = ostravin ? QStringLiteral("KVW") : editionCode.left(3);
+    QStringList patterns;
+    for (const QString& variant : caseVariants(prefix))
+        patterns << QStringLiteral("*.") + variant + (ostravin ? QString() : QStringLiteral("*"));
+    return {description + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")"), suffix};
+}
+
+QString projectsFolder() {
+    const QString folder = QString::fromStdString(process().suiteRoot) + QStringLiteral("/") +
+                           QString::fromStdString(msg(1982_msg));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace lumivara::ui

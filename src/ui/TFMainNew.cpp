@@ -1,0 +1,381 @@
+#include "ui/TFMainNew.h"
+
+#include "app/Help.h"
+#include "app/Messages.h"
+#include "app/Process.h"
+#include "app/UserInterface.h"
+#include "data/ProjectOpen.h"
+#include "data/TDMPannNew.h"
+#include "data/Tdati_file.h"
+#include "ui/ProjectFileDialogs.h"
+#include "ui/TconfLingua.h"
+#include "ui/Tfabout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace lumivara::ui {
+namespace {
+
+// The application's title by edition code.
+QString applicationTitle(const std::string& edition) {
+    if (edition == "KORVEL")
+        return QStringLiteral("KÖRVEL");
+    if (edition == "TASSIN_ESP_FLHT")
+        return QStringLiteral("TASSIN");
+    if (edition == "MIRADOR_ESP")
+        return QStringLiteral("MIRADOR");
+    if (edition == "BRUNAX_ITA")
+        return QStringLiteral("BRUNAX");
+    return QStringLiteral("Lumivara");
+}
+
+QPixmap programPicture(const char* name) {
+    return QPixmap(QString::fromStdString(process().programFolderWithSep) + QString::fromLatin1(name));
+}
+
+// Runs a command with the wait cursor; a failure is shown as its message.
+template <class Command>
+bool guarded(Command command) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool done = false;
+    try {
+        done = command();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        userInterface().showMessageText(e.what());
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    return done;
+}
+
+std::optional<RecentProject> openProjectEntry() {
+    if (!dataModule().isConnected())
+        return std::nullopt;
+    auto header = dataModule().header();
+    return RecentProject{currentFile().projectPath, header ? header->Progetto : std::string()};
+}
+
+} // namespace
+
+TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
+    : QMainWindow(parent), startArgument_(startArgument) {
+    setObjectName(QStringLiteral("TFMainNew"));
+    QApplication::setApplicationName(applicationTitle(process().editionCode));
+    auto* central = new QWidget;
+    auto* split = new QSplitter(Qt::Horizontal, central);
+    createLeftPanel(split);
+    pages_.create(split);
+    split->addWidget(pages_.Notebook1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({237, 800});
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->addWidget(split);
+    setCentralWidget(central);
+    createBottomBar();
+    createMenus();
+    connectPages();
+    pages_.applyEdition(process().editionCode);
+    projectsFolder();
+    pages_.Notebook1->setCurrentIndex(Tabellare_inizio);
+    setMinimumSize(815, 583);
+    resize(1060, 720);
+    chooseFile_ = [this](bool forSaving) {
+        const auto filter = projectFileFilter(QString::fromStdString(process().editionCode), messageText(3858_msg));
+        QString path = forSaving ? QFileDialog::getSaveFileName(this, {}, projectsFolder(), filter.filter)
+                                 : QFileDialog::getOpenFileName(this, {}, projectsFolder(), filter.filter);
+        if (forSaving && !path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".") + filter.defaultSuffix;
+        return path;
+    };
+    recent_ = updateRecentProjects(currentFile().recentProjectsFile(), std::nullopt);
+    refreshRecentProjects();
+    attiva_menu(false);
+    projectOpenHooks().window = this;
+    formShow();
+}
+
+TFMainNew::~TFMainNew() {
+    if (projectOpenHooks().window == this) {
+        static ProjectWindow noWindow;
+        projectOpenHooks().window = &noWindow;
+    }
+}
+
+void TFMainNew::createLeftPanel(QWidget* parent) {
+    leftPanel_ = new QStackedWidget(parent);
+    leftPanel_->setMinimumWidth(237);
+    Panel12_ = new QWidget;
+    Panel12_->setObjectName(QStringLiteral("Panel12"));
+    auto* presentation = new QVBoxLayout(Panel12_);
+    auto* image3 = new QLabel;
+    image3->setObjectName(QStringLiteral("Image3"));
+    image3->setPixmap(programPicture("logo2.bmp"));
+    presentation->addWidget(image3);
+    StaticText1_ = new QLabel;
+    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+    QFont titleFont = StaticText1_->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
+    StaticText1_->setFont(titleFont);
+    StaticText1_->setVisible(process().editionCode != "KORVEL");
+    pages_.captions.add(StaticText1_, 3764_msg);
+    presentation->addWidget(StaticText1_);
+    const MessageId lines[] = {66667_msg, 66668_msg, 66669_msg, 66670_msg, 66671_msg};
+    for (int i = 0; i < 5; ++i) {
+        auto* line = new QLabel;
+        line->setObjectName(QStringLiteral("Labelpresent%1").arg(i + 1));
+        pages_.captions.add(line, lines[i]);
+        presentation->addWidget(line);
+        if (i == 0)
+            line->setVisible(process().editionCode != "QUASSINO");
+    }
+    presentation->addStretch();
+    leftPanel_->addWidget(Panel12_);
+
+    dxDBTreeList1_ = new QTreeView;
+    dxDBTreeList1_->setObjectName(QStringLiteral("dxDBTreeList1"));
+    dxDBTreeList1_->setModel(&treeModel_);
+    dxDBTreeList1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dxDBTreeList1_->header()->setStretchLastSection(true);
+    leftPanel_->addWidget(dxDBTreeList1_);
+    connect(dxDBTreeList1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { nodeChanged(current); });
+}
+
+void TFMainNew::createBottomBar() {
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("Panel3"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(4, 0, 4, 0);
+    Label10_ = new QLabel;
+    Label10_->setObjectName(QStringLiteral("Label10"));
+    Label10_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; text-decoration: underline;"));
+    Label10_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Label10_, 1);
+    auto* image5 = new QLabel;
+    image5->setObjectName(QStringLiteral("Image5"));
+    image5->setPixmap(programPicture("logo4.bmp"));
+    layout->addWidget(image5);
+    statusBar()->addWidget(bar, 1);
+}
+
+void TFMainNew::createMenus() {
+    auto action = [this](QMenu* menu, const char* name, MessageId caption, const char* shortcut,
+                         std::function<void()> handler) {
+        QAction* item = menu->addAction(QString());
+        item->setObjectName(QString::fromLatin1(name));
+        if (*shortcut)
+            item->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        pages_.captions.add(item, caption);
+        if (handler)
+            connect(item, &QAction::triggered, this, handler);
+        else
+            commandsWithoutHandler_.push_back(item);
+        return item;
+    };
+    auto menu = [this](const char* name, MessageId caption) {
+        QMenu* result = menuBar()->addMenu(QString());
+        result->setObjectName(QString::fromLatin1(name));
+        pages_.captions.add(result, caption);
+        return result;
+    };
+    fileMenu_ = menu("File1", 349_msg);
+    action(fileMenu_, "Nuovo2", 2447_msg, "Alt+N", [this] { newProjectCommand(); });
+    action(fileMenu_, "Apri1", 467_msg, "Alt+A", [this] { openProjectCommand(); });
+    action(fileMenu_, "SalvaConNome1", 66687_msg, "Alt+S", [this] { saveAsCommand(); });
+    action(fileMenu_, "Lingua1", 662_msg, "Alt+L", [this] { showLanguageDialog(); });
+    action(fileMenu_, "Uscita1", 105_msg, "Alt+X", [this] { close(); });
+    recentSeparator_ = fileMenu_->addSeparator();
+
+    // The print and utility commands arrive with the bill of quantities,
+    // the technical report, the roll window and the yields window.
+    printMenu_ = menu("Stampa1", 102_msg);
+    action(printMenu_, "Computometrico2", 1990_msg, "", {});
+    action(printMenu_, "Relazionetecnica1", 2462_msg, "", {});
+    utilityMenu_ = menu("Utilita1", 2463_msg);
+    action(utilityMenu_, "Provediottimizzazionedeicircuitiinrotoli1", 2464_msg, "", {});
+    action(utilityMenu_, "ReseCalcolo1", 3348_msg, "", {});
+
+    QMenu* help = menu("Help1", 3463_msg);
+    const struct {
+        const char* name;
+        MessageId caption;
+        const char* topic;
+    } topics[] = {
+        {"Considerazionigeneralisullinterfaccia1", 3349_msg, "mirador"},
+        {"Datigenerali1", 526_msg, "Dati_generali"},
+        {"Ambienti1", 2339_msg, "PR000900"},
+        {"TemperaturadiMandata1", 3352_msg, "PR001500"},
+        {"Circuiti1", 2456_msg, "PR001301"},
+        {"RisultatidiCalcolo1", 4355_msg, "PR001600"},
+        {"Calcolodelledispersioni1", 4359_msg, "PR001900"},
+    };
+    for (const auto& topic : topics)
+        action(help, topic.name, topic.caption, "", [name = std::string(topic.topic)] { openHelp(name); });
+    action(help, "Informazioni", 2775_msg, "", [this] {
+        Tfabout about(this);
+        about.exec();
+    });
+}
+
+void TFMainNew::attiva_menu(bool enabled) {
+    for (QMenu* menu : {printMenu_, utilityMenu_})
+        for (QAction* item : menu->actions())
+            item->setEnabled(enabled && std::find(commandsWithoutHandler_.begin(), commandsWithoutHandler_.end(),
+                                                  item) == commandsWithoutHandler_.end());
+}
+
+void TFMainNew::refreshRecentProjects() {
+    for (QAction* item : recentActions_)
+        fileMenu_->removeAction(item), item->deleteLater();
+    recentActions_.clear();
+    QTableWidget* grid = pages_.StringGrid_ultimifile;
+    grid->setRowCount(static_cast<int>(recent_.size()));
+    for (std::size_t i = 0; i < recent_.size(); ++i) {
+        const QString path = QString::fromStdString(recent_[i].path);
+        // The path travels in the action's data: a caption may gain an accelerator "&".
+        QAction* item = fileMenu_->addAction(path);
+        item->setObjectName(QStringLiteral("File%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, item] { openProjectFile(item->data().toString()); });
+        recentActions_.push_back(item);
+        grid->setItem(static_cast<int>(i), 0, new QTableWidgetItem(path));
+        grid->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::fromStdString(recent_[i].title)));
+    }
+    recentSeparator_->setVisible(!recent_.empty());
+}
+
+void TFMainNew::formShow() {
+    pages_.retranslate();
+    setWindowTitle(messageText(3763_msg));
+    if (!tree_.rows().empty())
+        rebuildTree();
+}
+
+void TFMainNew::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    formShow();
+    if (!startArgument_.isEmpty()) {
+        // Once: a language change shows the window again without reopening.
+        const QString path = std::exchange(startArgument_, QString());
+        QTimer::singleShot(0, this, [this, path] { openProjectFile(path); });
+    }
+}
+
+void TFMainNew::closeEvent(QCloseEvent* event) {
+    postPendingEdits();
+    navigating_ = true;
+    tree_.clear();
+    treeModel_.clear();
+    recent_ = updateRecentProjects(currentFile().recentProjectsFile(), openProjectEntry());
+    if (currentFile().isProjectOpen())
+        projectOpenHooks().heatLoss->saveAndClose(currentFile());
+    event->accept();
+}
+
+// ---- File commands
+
+void TFMainNew::newProjectCommand() {
+    const QString path = chooseFile_(true);
+    if (path.isEmpty())
+        return;
+    if (guarded([&] { return newProject(path.toStdString()); }))
+        refreshRecentProjects();
+}
+
+void TFMainNew::openProjectCommand() {
+    const QString path = chooseFile_(false);
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        showMessage(1506_msg);
+        return;
+    }
+    openProjectFile(path);
+}
+
+void TFMainNew::saveAsCommand() {
+    const QString path = chooseFile_(true);
+    if (path.isEmpty())
+        return;
+    if (guarded([&] { return saveProjectAs(path.toStdString()); }))
+        refreshRecentProjects();
+}
+
+bool TFMainNew::openProjectFile(const QString& path) {
+    const bool opened = guarded([&] { return openProject(path.toStdString()); });
+    recent_ = updateRecentProjects(currentFile().recentProjectsFile(), openProjectEntry());
+    refreshRecentProjects();
+    return opened;
+}
+
+void TFMainNew::executeStartChoice() {
+    if (pages_.newProjectChoice->isChecked())
+        return newProjectCommand();
+    if (pages_.openProjectChoice->isChecked())
+        return openProjectCommand();
+    QTableWidget* grid = pages_.StringGrid_ultimifile;
+    const QTableWidgetItem* chosen = grid->item(std::max(grid->currentRow(), 0), 0);
+    if (chosen && QFileInfo::exists(chosen->text()))
+        openProjectFile(chosen->text());
+    else
+        showMessage(3084_msg);
+}
+
+void TFMainNew::showLanguageDialog() {
+    TconfLingua dialog([this] { languageChanged(); }, this);
+    dialog.exec();
+}
+
+void TFMainNew::languageChanged() {
+    formShow();
+    if (currentFile().isProjectOpen())
+        showFileLabel(msg(1209_msg) + ": " + currentFile().projectPath);
+    else
+        StaticText1_->setText(messageText(3764_msg));
+}
+
+// ---- the open procedure's window steps
+
+void TFMainNew::postPendingEdits() {
+    // Edits post as they are made; a room refused by its checks stays in
+    // its buffer, shown, until the user corrects it.
+}
+
+void TFMainNew::clearTreeAndHideProjectList() {
+    clearTree();
+    leftPanel_->setCurrentWidget(dxDBTreeList1_);
+}
+
+void TFMainNew::showFileLabel(const std::string& text) { Label10_->setText(QString::fromStdString(text)); }
+
+void TFMainNew::clearTree() {
+    navigating_ = true;
+    tree_.clear();
+    treeModel_.clear();
+    navigating_ = false;
+}
+
+void TFMainNew::processPendingEvents() { QCoreApplication::processEvents(); }
+
+} // namespace lumivara::ui

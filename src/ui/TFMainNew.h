@@ -1,0 +1,138 @@
+#pragma once
+// The main window: the project tree on the left, the notebook of pages on
+// the right, the bottom bar with the open project, the main menu and the
+// start page. It takes part in opening a project through the open
+// procedure's window hooks.
+
+#include "data/CalculationLink.h"
+#include "data/ProjectHooks.h"
+#include "data/ProjectRecords.h"
+#include "data/RecentProjects.h"
+#include "ui/MainPages.h"
+#include "ui/ProjectTree.h"
+
+#include <QMainWindow>
+#include <QStandardItemModel>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTreeView;
+
+namespace lumivara::ui {
+
+class TFMainNew : public QMainWindow, public ProjectWindow {
+    Q_OBJECT
+public:
+    // Chooses a project file; an empty result is a cancel. forSaving picks
+    // the save dialog over the open dialog.
+    using FileChooser = std::function<QString(bool forSaving)>;
+
+    // startArgument: a project to open once the window is first shown.
+    explicit TFMainNew(const QString& startArgument = {}, QWidget* parent = nullptr);
+    ~TFMainNew() override;
+
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+    // ---- File commands
+    void newProjectCommand();
+    void openProjectCommand();
+    void saveAsCommand();
+    // Opens the file as the project, the way every file command ends.
+    bool openProjectFile(const QString& path);
+    // The start page's "Esegui".
+    void executeStartChoice();
+    void showLanguageDialog();
+
+    // ---- tree and navigation
+    void rebuildTree();
+    // Makes the node of this kind (and key, for rooms, manifolds, circuits)
+    // current; false when the tree has no such node.
+    bool selectNode(NodeKind kind, const QString& key = {});
+    std::optional<NodeKind> currentNodeKind() const;
+    const TabTreeList& treeList() const { return tree_; }
+    void runRecalculationPass(const RecalculationOptions& options);
+
+    // The caption translation of every page and menu (also after a language change).
+    void formShow();
+    MainPages& pages() { return pages_; }
+
+    // ---- ProjectWindow
+    void postPendingEdits() override;
+    void clearTreeAndHideProjectList() override;
+    void showFileLabel(const std::string& text) override;
+    void enableMenus() override { attiva_menu(true); }
+    void clearTree() override;
+    void fillFromProject() override;
+    void processPendingEvents() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createLeftPanel(QWidget* parent);
+    void createBottomBar();
+    void createMenus();
+    void connectPages();
+    void attiva_menu(bool enabled);
+    void refreshRecentProjects();
+    void languageChanged();
+
+    // navigation
+    void nodeChanged(const QModelIndex& current);
+    void leaveForNode(NodeKind kind);
+    void switchPage(NodeKind kind, const QString& key);
+    void initialiseAfterLoading();
+    void fillSelectionLists();
+    void fillSpacingLists();
+
+    // pages from the records
+    void showGeneralData();
+    void showRoomsPage();
+    void showRoom();
+    void showManifoldsPage();
+    void showManifold();
+    void showCircuit();
+    void showResults();
+    void showResultRoom(std::int64_t Amb);
+    void refreshCurrentPage();
+
+    // edits
+    void generalDataEdited(const QString& field, const QVariant& value);
+    void headerEdited(const QString& field, const QVariant& value);
+    void roomEdited(const QString& field, const QVariant& value);
+    void supplyHeightEdited(QLineEdit* edit);
+
+    MainPages pages_;
+    TabTreeList tree_;
+    QStandardItemModel treeModel_;
+    QTreeView* dxDBTreeList1_ = nullptr;
+    QStackedWidget* leftPanel_ = nullptr;
+    QWidget* Panel12_ = nullptr;
+    QLabel* StaticText1_ = nullptr;
+    QLabel* Label10_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* printMenu_ = nullptr;
+    QMenu* utilityMenu_ = nullptr;
+    QAction* recentSeparator_ = nullptr;
+    std::vector<QAction*> recentActions_;
+    std::vector<QAction*> commandsWithoutHandler_;
+    std::vector<RecentProject> recent_;
+    FileChooser chooseFile_;
+    QString startArgument_;
+    bool navigating_ = false;
+
+    // Edit buffers of the records the pages show.
+    ProjectHeader header_;
+    GeneralData general_;
+    std::optional<Room> room_;
+    std::optional<Manifold> manifold_;
+    std::optional<Circuit> circuit_;
+};
+
+} // namespace lumivara::ui

@@ -1,0 +1,453 @@
+// The main window's tree, the page switch by node and the pages filled from
+// the project's records.
+
+#include "ui/TFMainNew.h"
+
+#include "app/Messages.h"
+#include "app/Numbers.h"
+#include "app/Process.h"
+#include "app/UserInterface.h"
+#include "data/CalculatedValues.h"
+#include "data/InMemoryCatalog.h"
+#include "data/SelectionLists.h"
+#include "data/TDMPannNew.h"
+#include "data/Tdati_file.h"
+#include "ui/RecordFields.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QStackedWidget>
+#include <QTreeView>
+
+#include <map>
+
+namespace lumivara::ui {
+namespace {
+
+TDMPannNew& module() { return dataModule(); }
+
+template <class Record>
+QVariantMap recordMap(const Record& record, const QStringList& fields) {
+    QVariantMap map;
+    for (const QString& field : fields)
+        map[field] = fieldValue(record, field);
+    return map;
+}
+
+QVariantMap roomMap(const Room& room, const QStringList& fields) {
+    QVariantMap map = recordMap(room, fields);
+    const RoomValues values = roomValues(room, module().catalog());
+    map[QStringLiteral("Sistema")] = QString::fromStdString(values.Sistema);
+    map[QStringLiteral("Rivestimento")] = QString::fromStdString(values.Rivestimento);
+    map[QStringLiteral("V_FX")] = values.V_FX;
+    map[QStringLiteral("V_not_circ_separati")] = values.V_not_circ_separati;
+    map[QStringLiteral("amb_desc")] = QString::fromStdString(values.amb_desc);
+    return map;
+}
+
+const QStringList kRoomGridFields{"Amb", "Codice", "Desc", "Temper_ambiente", "TSot", "SupT", "PTot", "Spes_massetto", "Wc"};
+const QStringList kManifoldGridFields{"Codice", "Ncircuiti", "Th2o", "DaPa", "MaxPa", "Portata"};
+
+QVariantMap manifoldMap(const Manifold& manifold) {
+    QVariantMap map = recordMap(manifold, kManifoldGridFields);
+    map[QStringLiteral("NattacchiDoppi")] = fieldValue(manifold, QStringLiteral("NattacchiDoppi"));
+    map[QStringLiteral("NattacchiBassaTemperatura")] = fieldValue(manifold, QStringLiteral("NattacchiBassaTemperatura"));
+    map[QStringLiteral("warner")] = QString::fromStdString(manifoldValues(manifold).warner);
+    return map;
+}
+
+std::map<std::int64_t, Room> roomsByNumber() {
+    std::map<std::int64_t, Room> rooms;
+    for (Room& room : module().rooms())
+        if (room.Amb)
+            rooms.emplace(*room.Amb, std::move(room));
+    return rooms;
+}
+
+QString descriptionOf(const std::map<std::int64_t, Room>& rooms, std::int64_t Amb) {
+    auto found = rooms.find(Amb);
+    return found == rooms.end() ? QString() : QString::fromStdString(found->second.Desc);
+}
+
+QIcon pictureIcon(const std::string& name) {
+    const QString path = QString::fromStdString(process().suiteRoot) + QStringLiteral("/") +
+                         QString::fromStdString(name) + QStringLiteral(".bmp");
+    return !name.empty() && QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
+
+// Text values, or whole numbers for the numeric fields.
+std::vector<InspectorChoice> choicesOf(const std::vector<SelectionEntry>& entries, bool numeric) {
+    std::vector<InspectorChoice> choices;
+    for (const SelectionEntry& entry : entries) {
+        const QVariant value = numeric ? QVariant(static_cast<qlonglong>(std::stoll(entry.value)))
+                                       : QVariant(QString::fromStdString(entry.value));
+        choices.push_back({QString::fromStdString(entry.text), value, pictureIcon(entry.picture)});
+    }
+    return choices;
+}
+
+void setChecked(QCheckBox* box, bool checked) { box->setChecked(checked); }
+
+} // namespace
+
+// ---- tree
+
+void TFMainNew::rebuildTree() {
+    const std::optional<NodeKind> kind = currentNodeKind();
+    const QString key = dxDBTreeList1_->currentIndex().data(kNodeKeyRole).toString();
+    TreeContent content;
+    content.projectName = currentFile().projectBaseName;
+    if (module().isConnected()) {
+        const auto rooms = roomsByNumber();
+        for (const auto& [Amb, room] : rooms)
+            content.rooms.push_back({Amb, room.Desc});
+        for (const Manifold& manifold : module().manifolds())
+            content.manifolds.push_back(manifold.Codice);
+        for (const Circuit& circuit : module().circuits())
+            content.circuits.push_back({circuit.id_circuito, circuit.Codicecollettore, circuit.Codamb, circuit.Codxamb});
+    }
+    navigating_ = true;
+    tree_.rebuild(content);
+    fillTreeModel(treeModel_, tree_);
+    dxDBTreeList1_->expandToDepth(0);
+    if (kind)
+        selectNode(*kind, key);
+    navigating_ = false;
+}
+
+bool TFMainNew::selectNode(NodeKind kind, const QString& key) {
+    const QModelIndexList found = treeModel_.match(treeModel_.index(0, 0), kNodeKindRole, static_cast<int>(kind), -1,
+                                                   Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex& index : found)
+        if (key.isEmpty() || index.data(kNodeKeyRole).toString() == key) {
+            dxDBTreeList1_->setCurrentIndex(index);
+            dxDBTreeList1_->scrollTo(index);
+            return true;
+        }
+    return false;
+}
+
+std::optional<NodeKind> TFMainNew::currentNodeKind() const {
+    const QModelIndex current = dxDBTreeList1_->currentIndex();
+    if (!current.isValid())
+        return std::nullopt;
+    return static_cast<NodeKind>(current.data(kNodeKindRole).toInt());
+}
+
+void TFMainNew::nodeChanged(const QModelIndex& current) {
+    if (navigating_ || !current.isValid())
+        return;
+    const auto kind = static_cast<NodeKind>(current.data(kNodeKindRole).toInt());
+    if (isVisible())
+        leaveForNode(kind);
+    switchPage(kind, current.data(kNodeKeyRole).toString());
+}
+
+void TFMainNew::leaveForNode(NodeKind kind) {
+    const RecalculationOptions pass{.chooseSupplyTemperature = true, .writeManifoldResults = true,
+                                    .allowTreeRebuild = true, .rebuildTreeOnDeletion = false};
+    if (kind == NodeKind::ManifoldsFolder) {
+        // Without a supply temperature the manifolds have nothing to show.
+        if (general_.Temp_progetto == 0 && !module().rooms().empty()) {
+            module().setRecalculationPending();
+            runRecalculationPass(pass);
+        }
+    } else if (kind == NodeKind::RoomsFolder) {
+        runRecalculationPass(pass);
+    }
+}
+
+void TFMainNew::switchPage(NodeKind kind, const QString& key) {
+    pages_.Panel_listview->hide();
+    switch (kind) {
+    case NodeKind::Root: break;
+    case NodeKind::GeneralData: showGeneralData(); break;
+    case NodeKind::RoomsFolder: showRoomsPage(); break;
+    case NodeKind::Room:
+        if (auto found = module().room(key.toLongLong()))
+            room_ = found;
+        showRoom();
+        break;
+    case NodeKind::ManifoldsFolder: showManifoldsPage(); break;
+    case NodeKind::Manifold:
+        for (const Manifold& manifold : module().manifolds())
+            if (QString::fromStdString(manifold.Codice).compare(key, Qt::CaseInsensitive) == 0)
+                manifold_ = manifold;
+        showManifold();
+        break;
+    case NodeKind::Circuit:
+        for (const Circuit& circuit : module().circuits())
+            if (circuit.id_circuito == key.toLongLong())
+                circuit_ = circuit;
+        if (circuit_)
+            if (auto found = module().room(circuit_->Codamb))
+                room_ = found;
+        showCircuit();
+        break;
+    case NodeKind::ResultsFolder: showResults(); break;
+    case NodeKind::ResultRoom: showResultRoom(key.toLongLong()); break;
+    }
+    pages_.Notebook1->setCurrentIndex(pageOfKind(kind));
+}
+
+void TFMainNew::refreshCurrentPage() {
+    if (auto kind = currentNodeKind())
+        switchPage(*kind, dxDBTreeList1_->currentIndex().data(kNodeKeyRole).toString());
+}
+
+void TFMainNew::runRecalculationPass(const RecalculationOptions& options) {
+    if (!module().recalculationPending())
+        return;
+    module().clearRecalculationPending();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    module().calculation().recalculate(options);
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- opening
+
+void TFMainNew::fillFromProject() {
+    leftPanel_->setCurrentWidget(dxDBTreeList1_);
+    fillSelectionLists();
+    initialiseAfterLoading();
+    dxDBTreeList1_->scrollTo(dxDBTreeList1_->currentIndex());
+}
+
+void TFMainNew::initialiseAfterLoading() {
+    room_.reset(), manifold_.reset(), circuit_.reset();
+    auto data = module().generalData();
+    if (!data || data->cod_pav.empty()) {
+        GeneralData fresh = module().newGeneralData();
+        module().postGeneralData(fresh);
+        data = module().generalData();
+    }
+    general_ = data.value_or(GeneralData{});
+    header_ = module().header().value_or(ProjectHeader{});
+    fillSpacingLists();
+    module().setRecalculationPending();
+    runRecalculationPass({.chooseSupplyTemperature = true, .writeManifoldResults = true, .allowTreeRebuild = true,
+                          .rebuildTreeOnDeletion = false});
+    rebuildTree();
+    selectNode(NodeKind::GeneralData);
+}
+
+void TFMainNew::fillSelectionLists() {
+    Database& db = module().connection();
+    pages_.dxDBInspector7->setChoices("impianto", choicesOf(buildingTypeChoices(db), false));
+    const auto general = module().generalData();
+    const std::string buildingType = catalog().firm.filtra_impianti && general ? general->impianto : std::string();
+    pages_.dxDBInspector7->setChoices("cod_pav", choicesOf(systemChoices(db, buildingType), false));
+    pages_.dxDBInspector4->setChoices("tipoPav", choicesOf(systemChoices(db), false));
+    pages_.dxDBInspector7->setChoices("Codriv", choicesOf(coveringChoices(db), true));
+}
+
+void TFMainNew::fillSpacingLists() {
+    const SpacingChoices spacings = spacingChoices(module().connection(), general_.cod_pav, msg(66686_msg));
+    pages_.dxDBInspector7->setChoices("PassoProgettoRes", choicesOf(spacings.occupied, true));
+    pages_.dxDBInspector7->setChoices("PassoProgettoMar", choicesOf(spacings.perimeter, true));
+}
+
+// ---- pages
+
+void TFMainNew::showGeneralData() {
+    pages_.show(pages_.dxDBInspector6, recordMap(header_, pages_.inspectorFields[pages_.dxDBInspector6]));
+    pages_.show(pages_.dxDBInspector7, recordMap(general_, pages_.inspectorFields[pages_.dxDBInspector7]));
+}
+
+void TFMainNew::showRoomsPage() {
+    std::vector<QVariantMap> records;
+    for (const Room& room : module().rooms())
+        records.push_back(recordMap(room, kRoomGridFields));
+    pages_.dxDBTreeList2->setRecords(records, QStringLiteral("Amb"));
+    pages_.dxDBTreeList2->sortItems(5, Qt::AscendingOrder);
+}
+
+void TFMainNew::showRoom() {
+    if (!room_)
+        return;
+    const QVariantMap values = roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector4]);
+    pages_.show(pages_.dxDBInspector4, values);
+    setChecked(pages_.roomFixedSpacings, values.value("V_FX").toBool());
+    setChecked(pages_.roomMixedSpacing, values.value("V_not_circ_separati").toBool());
+    pages_.dxDBEdit1->setText(QString::number(room_->Adduzione, 'f', 2));
+    const auto rooms = roomsByNumber();
+    std::vector<QVariantMap> passages;
+    if (room_->Amb)
+        for (const DefaultPassage& passage : module().defaultPassagesOfRoom(*room_->Amb))
+            passages.push_back({{"DA1", QVariant::fromValue(passage.DA1)},
+                                {"DescrAmblk", descriptionOf(rooms, passage.DA1)},
+                                {"LL", passage.LL},
+                                {"NN", QVariant::fromValue(passage.NN)}});
+    pages_.DBGrid5->setRecords(passages, QStringLiteral("NN"));
+}
+
+void TFMainNew::showManifoldsPage() {
+    std::vector<QVariantMap> records;
+    for (const Manifold& manifold : module().manifolds())
+        records.push_back(manifoldMap(manifold));
+    pages_.dxDBTreeList3->setRecords(records, QStringLiteral("Codice"));
+}
+
+void TFMainNew::showManifold() {
+    if (!manifold_)
+        return;
+    const QVariantMap values = manifoldMap(*manifold_);
+    pages_.show(pages_.dxDBInspector5, values);
+    pages_.manifoldTotals["Portata"]->setText(QString::number(manifold_->Portata, 'f', 0));
+    // The circuits of the manifold, in table order.
+    const auto rooms = roomsByNumber();
+    std::vector<QVariantMap> rows;
+    circuit_.reset();
+    for (const Circuit& circuit : module().circuits()) {
+        if (QString::fromStdString(circuit.Codicecollettore).compare(QString::fromStdString(manifold_->Codice),
+                                                                     Qt::CaseInsensitive) != 0)
+            continue;
+        if (!circuit_)
+            circuit_ = circuit;
+        rows.push_back({{"room", QString::number(circuit.Codamb)},
+                        {"Desc", descriptionOf(rooms, circuit.Codamb)},
+                        {"number", QString::number(circuit.Codxamb)},
+                        {"id", QVariant::fromValue(circuit.id_circuito)}});
+    }
+    pages_.ListView1->setRecords(rows, QStringLiteral("id"));
+    pages_.Panel_listview->show();
+}
+
+void TFMainNew::showCircuit() {
+    if (circuit_) {
+        const CircuitValues values = circuitValues(*circuit_);
+        setChecked(pages_.circuitFixedParameters, values.V_Fissato);
+        const auto rooms = roomsByNumber();
+        std::vector<QVariantMap> passages;
+        for (const Passage& passage : module().passagesOfCircuit(circuit_->id_circuito))
+            passages.push_back({{"Codamb", QVariant::fromValue(passage.Codamb)},
+                                {"DescrAmblk", descriptionOf(rooms, passage.Codamb)},
+                                {"Lunghezza", passage.Lunghezza},
+                                {"rowid", QVariant::fromValue(passage.rowid)}});
+        pages_.DBGrid1->setRecords(passages, QStringLiteral("rowid"));
+    }
+    pages_.show(pages_.dxDBInspector1, {});
+    if (!room_)
+        return;
+    const QVariantMap values = roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector2]);
+    pages_.show(pages_.dxDBInspector2, values);
+    setChecked(pages_.circuitFixedSpacings, values.value("V_FX").toBool());
+    setChecked(pages_.circuitMixedSpacing, values.value("V_not_circ_separati").toBool());
+    pages_.dxDBEdit2->setText(QString::number(room_->Adduzione, 'f', 2));
+}
+
+void TFMainNew::showResults() {
+    const auto rooms = roomsByNumber();
+    std::vector<QVariantMap> records;
+    for (const Circuit& circuit : module().circuits()) {
+        auto room = rooms.find(circuit.Codamb);
+        records.push_back({{"V_codxamb", QVariant::fromValue(circuit.Codxamb)},
+                           {"V_Ambiente", room == rooms.end() ? QString()
+                                                              : QString::fromStdString(roomValues(room->second, module().catalog()).amb_desc)},
+                           {"Codicecollettore", QString::fromStdString(circuit.Codicecollettore)},
+                           {"id", QVariant::fromValue(circuit.id_circuito)},
+                           {"Codamb", QVariant::fromValue(circuit.Codamb)}});
+    }
+    pages_.dxDBTreeList5->setRecords(records, QStringLiteral("id"));
+    pages_.dxDBTreeList5->sortItems(1, Qt::DescendingOrder);
+    if (room_)
+        pages_.show(pages_.dxDBInspector3, roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector3]));
+    pages_.show(pages_.dxDBInspector8, {});
+}
+
+void TFMainNew::showResultRoom(std::int64_t Amb) {
+    if (auto found = module().room(Amb))
+        room_ = found;
+    showResults();
+    for (const Circuit& circuit : module().circuits())
+        if (circuit.Codamb == Amb) {
+            pages_.dxDBTreeList5->selectKey(QVariant::fromValue(circuit.id_circuito));
+            break;
+        }
+}
+
+// ---- edits
+
+void TFMainNew::connectPages() {
+    connect(pages_.dxDBInspector6, &PropertyInspector::valueEdited, this, &TFMainNew::headerEdited);
+    connect(pages_.dxDBInspector7, &PropertyInspector::valueEdited, this, &TFMainNew::generalDataEdited);
+    connect(pages_.dxDBInspector4, &PropertyInspector::valueEdited, this, &TFMainNew::roomEdited);
+    for (QLineEdit* edit : {pages_.dxDBEdit1, pages_.dxDBEdit2})
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { supplyHeightEdited(edit); });
+    for (auto& [inspector, fields] : pages_.inspectorFields)
+        connect(inspector, &PropertyInspector::invalidNumber, this,
+                [](const QString&, const QString& text) { userInterface().showMessageText(msg(80301_msg) + ": " + text.toStdString()); });
+    connect(pages_.dxDBTreeList5, &QTableWidget::currentCellChanged, this, [this](int row) {
+        // The results list selects its circuit's room.
+        const auto Amb = pages_.dxDBTreeList5->item(row, 0) ? pages_.dxDBTreeList5->keyOfRow(row) : QVariant();
+        for (const Circuit& circuit : module().circuits())
+            if (Amb.isValid() && circuit.id_circuito == Amb.toLongLong())
+                if (auto found = module().room(circuit.Codamb)) {
+                    room_ = found;
+                    pages_.show(pages_.dxDBInspector3, roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector3]));
+                }
+    });
+    connect(pages_.executeButton, &QPushButton::clicked, this, &TFMainNew::executeStartChoice);
+    connect(pages_.StringGrid_ultimifile, &QTableWidget::cellDoubleClicked, this, &TFMainNew::executeStartChoice);
+    for (QRadioButton* choice : {pages_.newProjectChoice, pages_.openProjectChoice, pages_.recentProjectsChoice})
+        connect(choice, &QRadioButton::toggled, this, [this] {
+            for (QRadioButton* button : {pages_.newProjectChoice, pages_.openProjectChoice, pages_.recentProjectsChoice})
+                button->setStyleSheet(button->isChecked() ? QStringLiteral("color: green;") : QString());
+            const bool recent = pages_.recentProjectsChoice->isChecked();
+            pages_.StringGrid_ultimifile->setVisible(recent);
+            pages_.StringGrid_ultimifile->setEnabled(recent);
+        });
+}
+
+void TFMainNew::headerEdited(const QString& field, const QVariant& value) {
+    setFieldValue(header_, field, value);
+    module().postHeader(header_);
+}
+
+void TFMainNew::generalDataEdited(const QString& field, const QVariant& value) {
+    setFieldValue(general_, field, value);
+    module().generalDataChanged(general_, field.toStdString());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    module().postGeneralData(general_);
+    QApplication::restoreOverrideCursor();
+    if (auto stored = module().generalData())
+        general_ = *stored;
+    if (field == QLatin1String("cod_pav"))
+        fillSpacingLists();
+    if (field == QLatin1String("impianto") && catalog().firm.filtra_impianti)
+        fillSelectionLists();
+    showGeneralData();
+}
+
+void TFMainNew::roomEdited(const QString& field, const QVariant& value) {
+    if (!room_)
+        return;
+    setFieldValue(*room_, field, value);
+    module().roomChanged(*room_, field.toStdString());
+    const std::optional<NodeKind> kind = currentNodeKind();
+    const bool stored = module().postRoom(*room_, kind ? std::optional<int>(static_cast<int>(*kind)) : std::nullopt);
+    // A refused room keeps its edited values on the page until corrected.
+    if (stored && room_->Amb) {
+        room_ = module().room(*room_->Amb);
+        showRoom();
+    }
+}
+
+void TFMainNew::supplyHeightEdited(QLineEdit* edit) {
+    if (!room_ || !edit->isModified())
+        return;
+    edit->setModified(false);
+    try {
+        roomEdited(QStringLiteral("Adduzione"), readNumberLenient(edit->text().toStdString()));
+    } catch (const NumberFormatError&) {
+        userInterface().showMessageText(msg(80301_msg) + ": " + edit->text().toStdString());
+        edit->setText(QString::number(room_->Adduzione, 'f', 2));
+    }
+}
+
+} // namespace lumivara::ui
