@@ -105,7 +105,6 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
             path += QStringLiteral(".") + filter.defaultSuffix;
         return path;
     };
-    recent_ = updateRecentProjects(currentFile().recentProjectsFile(), std::nullopt);
     refreshRecentProjects();
     attiva_menu(false);
     projectOpenHooks().window = this;
@@ -244,6 +243,7 @@ void TFMainNew::attiva_menu(bool enabled) {
 }
 
 void TFMainNew::refreshRecentProjects() {
+    recent_ = updateRecentProjects(currentFile().recentProjectsFile(), openProjectEntry());
     for (QAction* item : recentActions_)
         fileMenu_->removeAction(item), item->deleteLater();
     recentActions_.clear();
@@ -287,7 +287,7 @@ void TFMainNew::closeEvent(QCloseEvent* event) {
     navigating_ = true;
     tree_.clear();
     treeModel_.clear();
-    recent_ = updateRecentProjects(currentFile().recentProjectsFile(), openProjectEntry());
+    refreshRecentProjects();
     if (currentFile().isProjectOpen())
         projectOpenHooks().heatLoss->saveAndClose(currentFile());
     event->accept();
@@ -299,8 +299,8 @@ void TFMainNew::newProjectCommand() {
     const QString path = chooseFile_(true);
     if (path.isEmpty())
         return;
-    if (guarded([&] { return newProject(path.toStdString()); }))
-        refreshRecentProjects();
+    guarded([&] { return newProject(path.toStdString()); });
+    refreshRecentProjects();
 }
 
 void TFMainNew::openProjectCommand() {
@@ -318,13 +318,12 @@ void TFMainNew::saveAsCommand() {
     const QString path = chooseFile_(true);
     if (path.isEmpty())
         return;
-    if (guarded([&] { return saveProjectAs(path.toStdString()); }))
-        refreshRecentProjects();
+    guarded([&] { return saveProjectAs(path.toStdString()); });
+    refreshRecentProjects();
 }
 
 bool TFMainNew::openProjectFile(const QString& path) {
     const bool opened = guarded([&] { return openProject(path.toStdString()); });
-    recent_ = updateRecentProjects(currentFile().recentProjectsFile(), openProjectEntry());
     refreshRecentProjects();
     return opened;
 }

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -353,8 +354,11 @@ void TFMainNew::showResults() {
                            {"id", QVariant::fromValue(circuit.id_circuito)},
                            {"Codamb", QVariant::fromValue(circuit.Codamb)}});
     }
-    pages_.dxDBTreeList5->setRecords(records, QStringLiteral("id"));
-    pages_.dxDBTreeList5->sortItems(1, Qt::DescendingOrder);
+    {
+        const QSignalBlocker quiet(pages_.dxDBTreeList5);
+        pages_.dxDBTreeList5->setRecords(records, QStringLiteral("id"));
+        pages_.dxDBTreeList5->sortItems(1, Qt::DescendingOrder);
+    }
     if (room_)
         pages_.show(pages_.dxDBInspector3, roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector3]));
     pages_.show(pages_.dxDBInspector8, {});
@@ -382,11 +386,12 @@ void TFMainNew::connectPages() {
     for (auto& [inspector, fields] : pages_.inspectorFields)
         connect(inspector, &PropertyInspector::invalidNumber, this,
                 [](const QString&, const QString& text) { userInterface().showMessageText(msg(80301_msg) + ": " + text.toStdString()); });
-    connect(pages_.dxDBTreeList5, &QTableWidget::currentCellChanged, this, [this](int row) {
-        // The results list selects its circuit's room.
-        const auto Amb = pages_.dxDBTreeList5->item(row, 0) ? pages_.dxDBTreeList5->keyOfRow(row) : QVariant();
+    // The results list selects its circuit's room (selection, not the
+    // current cell, which the view also sets when it takes the focus).
+    connect(pages_.dxDBTreeList5, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QVariant id = pages_.dxDBTreeList5->keyOfRow(pages_.dxDBTreeList5->currentRow());
         for (const Circuit& circuit : module().circuits())
-            if (Amb.isValid() && circuit.id_circuito == Amb.toLongLong())
+            if (id.isValid() && circuit.id_circuito == id.toLongLong())
                 if (auto found = module().room(circuit.Codamb)) {
                     room_ = found;
                     pages_.show(pages_.dxDBInspector3, roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector3]));
