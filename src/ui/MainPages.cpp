@@ -87,8 +87,9 @@ QWidget* page(QStackedWidget* notebook, const char* name, std::initializer_list<
     auto* result = new QWidget;
     result->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(result);
+    // The last widget takes the height the headings leave.
     for (QWidget* widget : widgets)
-        layout->addWidget(widget);
+        layout->addWidget(widget, widget == *std::prev(widgets.end()) ? 1 : 0);
     notebook->addWidget(result);
     return result;
 }

@@ -94,6 +94,10 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     connectPages();
     pages_.applyEdition(process().editionCode);
     projectsFolder();
+    auto* image4 = new QLabel;
+    image4->setObjectName(QStringLiteral("Image4"));
+    image4->setPixmap(programPicture("logo2.bmp"));
+    static_cast<QVBoxLayout*>(pages_.Notebook1->widget(Tabellare_inizio)->layout())->insertWidget(0, image4);
     pages_.Notebook1->setCurrentIndex(Tabellare_inizio);
     setMinimumSize(815, 583);
     resize(1060, 720);
@@ -243,14 +247,15 @@ void TFMainNew::attiva_menu(bool enabled) {
 }
 
 void TFMainNew::refreshRecentProjects() {
-    recent_ = updateRecentProjects(currentFile().recentProjectsFile(), openProjectEntry());
+    const std::vector<RecentProject> recent =
+        updateRecentProjects(currentFile().recentProjectsFile(), openProjectEntry());
     for (QAction* item : recentActions_)
         fileMenu_->removeAction(item), item->deleteLater();
     recentActions_.clear();
     QTableWidget* grid = pages_.StringGrid_ultimifile;
-    grid->setRowCount(static_cast<int>(recent_.size()));
-    for (std::size_t i = 0; i < recent_.size(); ++i) {
-        const QString path = QString::fromStdString(recent_[i].path);
+    grid->setRowCount(static_cast<int>(recent.size()));
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const QString path = QString::fromStdString(recent[i].path);
         // The path travels in the action's data: a caption may gain an accelerator "&".
         QAction* item = fileMenu_->addAction(path);
         item->setObjectName(QStringLiteral("File%1").arg(i + 1, 3, 10, QLatin1Char('0')));
@@ -258,9 +263,9 @@ void TFMainNew::refreshRecentProjects() {
         connect(item, &QAction::triggered, this, [this, item] { openProjectFile(item->data().toString()); });
         recentActions_.push_back(item);
         grid->setItem(static_cast<int>(i), 0, new QTableWidgetItem(path));
-        grid->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::fromStdString(recent_[i].title)));
+        grid->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::fromStdString(recent[i].title)));
     }
-    recentSeparator_->setVisible(!recent_.empty());
+    recentSeparator_->setVisible(!recent.empty());
 }
 
 void TFMainNew::formShow() {

@@ -18,6 +18,8 @@
 #include <optional>
 
 class QAction;
+class QCheckBox;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -95,6 +97,10 @@ private:
     void showGeneralData();
     void showRoomsPage();
     void showRoom();
+    // The current room in an inspector; the values shown are returned.
+    QVariantMap showCurrentRoom(PropertyInspector* inspector);
+    void showCurrentRoom(PropertyInspector* inspector, QCheckBox* fixedSpacings, QCheckBox* mixedSpacing,
+                         QLineEdit* supplyHeight);
     void showManifoldsPage();
     void showManifold();
     void showCircuit();
@@ -122,7 +128,6 @@ private:
     QAction* recentSeparator_ = nullptr;
     std::vector<QAction*> recentActions_;
     std::vector<QAction*> commandsWithoutHandler_;
-    std::vector<RecentProject> recent_;
     FileChooser chooseFile_;
     QString startArgument_;
     bool navigating_ = false;

@@ -92,8 +92,6 @@ std::vector<InspectorChoice> choicesOf(const std::vector<SelectionEntry>& entrie
     return choices;
 }
 
-void setChecked(QCheckBox* box, bool checked) { box->setChecked(checked); }
-
 } // namespace
 
 // ---- tree
@@ -268,14 +266,24 @@ void TFMainNew::showRoomsPage() {
     pages_.dxDBTreeList2->sortItems(5, Qt::AscendingOrder);
 }
 
+QVariantMap TFMainNew::showCurrentRoom(PropertyInspector* inspector) {
+    const QVariantMap values = roomMap(*room_, pages_.inspectorFields[inspector]);
+    pages_.show(inspector, values);
+    return values;
+}
+
+void TFMainNew::showCurrentRoom(PropertyInspector* inspector, QCheckBox* fixedSpacings, QCheckBox* mixedSpacing,
+                                QLineEdit* supplyHeight) {
+    const QVariantMap values = showCurrentRoom(inspector);
+    fixedSpacings->setChecked(values.value("V_FX").toBool());
+    mixedSpacing->setChecked(values.value("V_not_circ_separati").toBool());
+    supplyHeight->setText(QString::number(room_->Adduzione, 'f', 2));
+}
+
 void TFMainNew::showRoom() {
     if (!room_)
         return;
-    const QVariantMap values = roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector4]);
-    pages_.show(pages_.dxDBInspector4, values);
-    setChecked(pages_.roomFixedSpacings, values.value("V_FX").toBool());
-    setChecked(pages_.roomMixedSpacing, values.value("V_not_circ_separati").toBool());
-    pages_.dxDBEdit1->setText(QString::number(room_->Adduzione, 'f', 2));
+    showCurrentRoom(pages_.dxDBInspector4, pages_.roomFixedSpacings, pages_.roomMixedSpacing, pages_.dxDBEdit1);
     const auto rooms = roomsByNumber();
     std::vector<QVariantMap> passages;
     if (room_->Amb)
@@ -322,7 +330,7 @@ void TFMainNew::showManifold() {
 void TFMainNew::showCircuit() {
     if (circuit_) {
         const CircuitValues values = circuitValues(*circuit_);
-        setChecked(pages_.circuitFixedParameters, values.V_Fissato);
+        pages_.circuitFixedParameters->setChecked(values.V_Fissato);
         const auto rooms = roomsByNumber();
         std::vector<QVariantMap> passages;
         for (const Passage& passage : module().passagesOfCircuit(circuit_->id_circuito))
@@ -335,11 +343,7 @@ void TFMainNew::showCircuit() {
     pages_.show(pages_.dxDBInspector1, {});
     if (!room_)
         return;
-    const QVariantMap values = roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector2]);
-    pages_.show(pages_.dxDBInspector2, values);
-    setChecked(pages_.circuitFixedSpacings, values.value("V_FX").toBool());
-    setChecked(pages_.circuitMixedSpacing, values.value("V_not_circ_separati").toBool());
-    pages_.dxDBEdit2->setText(QString::number(room_->Adduzione, 'f', 2));
+    showCurrentRoom(pages_.dxDBInspector2, pages_.circuitFixedSpacings, pages_.circuitMixedSpacing, pages_.dxDBEdit2);
 }
 
 void TFMainNew::showResults() {
@@ -360,7 +364,7 @@ void TFMainNew::showResults() {
         pages_.dxDBTreeList5->sortItems(1, Qt::DescendingOrder);
     }
     if (room_)
-        pages_.show(pages_.dxDBInspector3, roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector3]));
+        showCurrentRoom(pages_.dxDBInspector3);
     pages_.show(pages_.dxDBInspector8, {});
 }
 
@@ -394,7 +398,7 @@ void TFMainNew::connectPages() {
             if (id.isValid() && circuit.id_circuito == id.toLongLong())
                 if (auto found = module().room(circuit.Codamb)) {
                     room_ = found;
-                    pages_.show(pages_.dxDBInspector3, roomMap(*room_, pages_.inspectorFields[pages_.dxDBInspector3]));
+                    showCurrentRoom(pages_.dxDBInspector3);
                 }
     });
     connect(pages_.executeButton, &QPushButton::clicked, this, &TFMainNew::executeStartChoice);
