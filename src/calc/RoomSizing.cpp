@@ -27,8 +27,25 @@ bool perimeterAlwaysChecked(const std::string& edition) {
     return std::find(editions.begin(), editions.end(), edition) != editions.end();
 }
 
-} // namespace
+// Lower code first; then, while the best covers the demand, fewer circuits and
+// a shorter length (a tie keeps the best), else the higher balance. A pair
+// whose drop runs past the largest one does not displace a best with a lower drop.
+bool isBetter(const PairResult& candidate, const PairResult& best, double sigmaMax) {
+    bool better;
+    if (candidate.code != best.code)
+        better = candidate.code < best.code;
+    else if (!isBelow(best.pair.balance, -kBalanceTolerance))
+        better = candidate.circuits < best.circuits ||
+                 (candidate.circuits == best.circuits && candidate.totalLength < best.totalLength);
+    else
+        better = candidate.pair.balance > best.pair.balance;
+    if (better && best.sigma > 0 && isAbove(candidate.sigma, sigmaMax + kSigmaTolerance) &&
+        best.sigma < candidate.sigma)
+        better = false;
+    return better;
+}
 
+} // namespace
 
 double OBJrette::FloorTemperature(double qG, double cap, double q) const {
     double flux = qG > 5 && limits().current().mode != 2 ? q * cap / qG : q;
