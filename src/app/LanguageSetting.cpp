@@ -20,17 +20,18 @@ std::string homeSubfolder(const char* xdgVariable, const char* fallback) {
     return std::string(home ? home : ".") + "/" + fallback;
 }
 
-// "Language" value of one line, when the line sets it.
-std::optional<std::optional<int>> languageOfLine(const std::string& line) {
+// Whether a line sets "Language"; `code` gets its value when that is a whole number.
+bool isLanguageLine(const std::string& line, std::optional<int>& code) {
     auto eq = line.find('=');
     if (eq == std::string::npos || trimSpaces(line.substr(0, eq)) != kKey)
-        return std::nullopt;
+        return false;
     std::string value = trimSpaces(line.substr(eq + 1));
-    int code = 0;
-    auto result = std::from_chars(value.data(), value.data() + value.size(), code);
-    if (result.ec != std::errc() || result.ptr != value.data() + value.size())
-        return std::optional<int>{};
-    return std::optional<int>{code};
+    int parsed = 0;
+    auto result = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    code.reset();
+    if (result.ec == std::errc() && result.ptr == value.data() + value.size())
+        code = parsed;
+    return true;
 }
 } // namespace
 
@@ -66,9 +67,10 @@ std::optional<int> readStoredLanguage(const std::string& configPath) {
         return std::nullopt;
     std::istringstream lines(content);
     std::string line;
+    std::optional<int> code;
     while (std::getline(lines, line))
-        if (auto value = languageOfLine(line))
-            return *value;
+        if (isLanguageLine(line, code))
+            return code;
     return std::nullopt;
 }
 
@@ -77,8 +79,9 @@ bool writeStoredLanguage(const std::string& configPath, int code) {
     readFile(configPath, content);
     std::istringstream lines(content);
     std::string line, kept;
+    std::optional<int> ignored;
     while (std::getline(lines, line))
-        if (!languageOfLine(line))
+        if (!isLanguageLine(line, ignored))
             kept += line + "\n";
     kept += std::string(kKey) + "=" + std::to_string(code) + "\n";
     std::error_code ec;
