@@ -3,6 +3,7 @@
 // drop hold, and the best pair kept by result code, circuits and length.
 #include "app/DecimalRules.h"
 #include "calc/CalculationSheet.h"
+#include "calc/PairGrading.h"
 #include "calc/ResultCodes.h"
 #include "calc/TFMax.h"
 #include "data/InMemoryCatalog.h"
@@ -16,33 +17,12 @@ namespace lumivara {
 namespace {
 
 constexpr int kMostCircuits = 1000;
-constexpr double kBalanceTolerance = 0.1;  // W: a smaller shortfall is no shortfall
-constexpr double kFluxTolerance = 5;       // W/m² above the limit flux before it is flagged
-constexpr double kSigmaTolerance = 0.04;   // K above the largest drop before a better pair is refused
 
 // Editions whose perimeter spacing must itself be allowed in the perimeter
 // zone even when it equals the occupied one.
 bool perimeterAlwaysChecked(const std::string& edition) {
     static const std::array<std::string_view, 3> editions = {"MIRADOR_ESP", "BRUNAX", "TASSIN_ESP_FLHT"};
     return std::find(editions.begin(), editions.end(), edition) != editions.end();
-}
-
-// Lower code first; then, while the best covers the demand, fewer circuits and
-// a shorter length (a tie keeps the best), else the higher balance. A pair
-// whose drop runs past the largest one does not displace a best with a lower drop.
-bool isBetter(const PairResult& candidate, const PairResult& best, double sigmaMax) {
-    bool better;
-    if (candidate.code != best.code)
-        better = candidate.code < best.code;
-    else if (!isBelow(best.pair.balance, -kBalanceTolerance))
-        better = candidate.circuits < best.circuits ||
-                 (candidate.circuits == best.circuits && candidate.totalLength < best.totalLength);
-    else
-        better = candidate.pair.balance > best.pair.balance;
-    if (better && best.sigma > 0 && isAbove(candidate.sigma, sigmaMax + kSigmaTolerance) &&
-        best.sigma < candidate.sigma)
-        better = false;
-    return better;
 }
 
 } // namespace
@@ -108,16 +88,9 @@ PairResult OBJrette::countCircuits() {
     outcome.sigma = sigmaOccupied;
     outcome.pressureDrop = pressureDrop;
 
-    const DesignParameters& design = environment.design;
-    outcome.code = kResultOk;
-    if (isBelow(candidate.balance, -kBalanceTolerance))
-        outcome.code = kResultPowerShortfall;
-    if (isAbove(occupiedLength / outcome.circuits, design.maxCircuitLength))
-        outcome.code = kResultLength;
-    if (outcome.code == kResultOk && isAbove(pressureDrop, design.maxPressureDrop))
-        outcome.code = kResultPressureDrop;
-    if (outcome.code == kResultOk && isAbove(qOccupied, row(candidate.occupiedRow).qGOccupied + kFluxTolerance))
-        outcome.code = kResultPressureDrop;
+    PairFigures figures{candidate.balance, occupiedLength / outcome.circuits, pressureDrop, qOccupied,
+                        row(candidate.occupiedRow).qGOccupied};
+    outcome.code = gradePair(figures, environment.design);
     return outcome;
 }
 
@@ -179,7 +152,7 @@ void OBJrette::SizeRoom(bool isDesignRoom, int existingCircuitCount) {
                 EvaluatePair(i, j, deltaThetaMax, deltaThetaMin, designFlux);
                 candidate.balance = (A - Am) * qOccupied + Am * qPerimeter - demand;
                 PairResult outcome = countCircuits();
-                if (!isBetter(outcome, best, sigmaMax))
+                if (!isBetterPair(outcome, best, sigmaMax))
                     continue;
                 const TFMax::Current& caps = limits().current();
                 outcome.floorTemperature = FloorTemperature(row(i).qGOccupied, caps.qCapOccupied, qOccupied);

@@ -16,6 +16,12 @@ int oneBasedIndex(const std::vector<Record>& records, const Record* record) {
     return record ? static_cast<int>(record - records.data()) + 1 : 0;
 }
 
+// Loading the catalog invalidates every table built from the previous one.
+const bool clearedOnCatalogLoad = [] {
+    catalogLoadHooks().resetHeatOutputCache = [] { tableCache().clear(); };
+    return true;
+}();
+
 } // namespace
 
 TableCache& tableCache() {
