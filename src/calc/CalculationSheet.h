@@ -124,6 +124,7 @@ public:
     double flowWithout = 0;
     double supplyHeat = 0;              // Q_s (W) of the group
     double groupOutput = 0;             // Q (W)
+    double groupSigma = 0;              // σ the group's flow is computed with
     // Supply runs crossing the room and its own, in total
     double supplyRunHeat = 0;           // W
     double supplyRunLength = 0;         // m
@@ -163,6 +164,11 @@ public:
 
 private:
     PairResult countCircuits();
+    // ComputeGroup in two steps: lengths and output, then flow and pressure
+    // drop of n circuits (not needed while the length alone is over its limit).
+    void computeGroupLengths(GroupMode mode);
+    void computeGroupFlow(int circuits);
+    bool tooLongToStop(int circuits) const;
     int countGroup(GroupMode mode, double lengthShare, double heatShare);
     bool keepCounting(int circuits) const;
 

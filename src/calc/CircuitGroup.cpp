@@ -29,6 +29,11 @@ double OBJrette::lengthFactor(int spacing) const {
 }
 
 void OBJrette::ComputeGroup(GroupMode mode, int n) {
+    computeGroupLengths(mode);
+    computeGroupFlow(n);
+}
+
+void OBJrette::computeGroupLengths(GroupMode mode) {
     const RoomCurveRow& occupied = row(candidate.occupiedRow);
     const RoomCurveRow& perimeter = row(candidate.perimeterRow);
     const double A = panelledArea;
@@ -69,6 +74,12 @@ void OBJrette::ComputeGroup(GroupMode mode, int n) {
                   Ap * 1000 * candidate.lengthFactorPerimeter / perimeter.spacing;
     totalLength = fieldLength + supplyLength;
     groupOutput = qOccupied * Ao + qPerimeter * Ap + supplyHeat;
+    groupSigma = sigma;
+}
+
+void OBJrette::computeGroupFlow(int n) {
+    const double Ao = groupOccupiedArea;
+    const double Ap = groupPerimeterArea;
 
     flowWithLosses = flowWithout = 0;
     if (Ao + Ap >= 0.5 && groupOutput > 1) {
@@ -79,7 +90,7 @@ void OBJrette::ComputeGroup(GroupMode mode, int n) {
                                  kSurfaceResistanceAbove;
         double belowFloor = floorOnGround ? environment.catalog->firm.Resistenza_terreno : kResistanceToSpaceBelow;
         double resistanceBelowPipe = panel->Resistenza + resistanceBelow + belowFloor;
-        double massFlow = groupOutput / (sigma * kWaterHeatCapacity);
+        double massFlow = groupOutput / (groupSigma * kWaterHeatCapacity);
         double downward = 0;
         if (roomTemperature - spaceBelowTemperature > 0) {
             double meanFlux = (qOccupied * Ao + qPerimeter * Ap) / (Ao + Ap);

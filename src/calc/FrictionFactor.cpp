@@ -13,7 +13,7 @@ double FrictionFactor(double reynolds, double roughness, double innerDiameter) {
         double g = std::sqrt(f);
         double h = 2.51 / (reynolds * g) + roughness / (3.7 * innerDiameter);
         double F = -2 * std::log10(h) - 1 / g;
-        double step = F / ((1.0900791495771600441 / (reynolds * h) + 0.5) / std::pow(f, 1.5));
+        double step = F / ((1.0900791495771600441 / (reynolds * h) + 0.5) / (f * g));
         if (std::fabs(step) <= 1e-5)
             break;
         f -= step;

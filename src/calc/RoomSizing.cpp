@@ -34,6 +34,8 @@ double OBJrette::FloorTemperature(double qG, double cap, double q) const {
     return roomTemperature + std::pow(flux / 8.92, 1 / 1.1);
 }
 
+// The count goes on while a circuit is too long or loses too much pressure,
+// as long as circuits stay above half the warning length.
 bool OBJrette::keepCounting(int n) const {
     const DesignParameters& design = environment.design;
     bool overLimits = isAbove(totalLength / n, design.maxCircuitLength) ||
@@ -42,13 +44,23 @@ bool OBJrette::keepCounting(int n) const {
     return overLimits && fieldLength / n > shortest && n <= kMostCircuits;
 }
 
+// The count goes on whatever the pressure drop.
+bool OBJrette::tooLongToStop(int n) const {
+    double shortest = environment.catalog->firm.min_lung_circuito_avverti / 2.0;
+    return isAbove(totalLength / n, environment.design.maxCircuitLength) && fieldLength / n > shortest &&
+           n <= kMostCircuits;
+}
+
 int OBJrette::countGroup(GroupMode mode, double lengthShare, double heatShare) {
     supplyLength = 0;
     supplyHeat = 0;
     for (int n = 1;; ++n) {
         supplyLength = roundHalfEven(supplyLength + lengthShare);
         supplyHeat += heatShare;
-        ComputeGroup(mode, n);
+        computeGroupLengths(mode);
+        if (tooLongToStop(n))
+            continue;
+        computeGroupFlow(n);
         if (!keepCounting(n))
             return n;
     }
