@@ -25,6 +25,10 @@ void attachCatalog(Database& project, const std::string& catalogPath, const std:
 // missing, with its starting value.
 void upgradeCatalog(Database& project);
 
+// The column check: whether the catalog table has a column of exactly this
+// name (letter case included). Decides whether an optional column is read.
+bool catalogHasColumn(Database& project, const std::string& table, const std::string& column);
+
 // Fills catalog() from the attached catalog, in loading order, and sets the
 // price column and the firm settings.
 void loadCatalog(Database& project);
@@ -42,15 +46,15 @@ struct QueryResult {
     int column(const std::string& name) const;
 };
 
-// Runs the stored query `name` and returns the rows of its last statement.
-// Parameters are bound by name (":name") to every statement that declares
-// them. A missing query or a failing statement raises DatabaseError naming
-// the query.
+// Runs the stored query `name` (its statements in order, in one
+// transaction) and returns the rows of the last statement. Parameters are
+// given by name; each statement declares the names it takes, bound to ?1,
+// ?2, ... in that order. A missing query, a declared parameter not given or
+// a failing statement raises DatabaseError naming the query.
 QueryResult runStoredQuery(Database& project, const std::string& name,
                            const std::vector<std::pair<std::string, SqlValue>>& params = {});
 
-// Runs every statement of the stored query `name` in one transaction: all or
-// nothing.
+// The same for a query that returns no rows: all of it or nothing.
 void executeStoredQuery(Database& project, const std::string& name,
                         const std::vector<std::pair<std::string, SqlValue>>& params = {});
 

@@ -38,10 +38,6 @@ const TDati_tecnici_collettore* InMemoryCatalog::manifoldType(int number) const 
     return &manifoldTypes[static_cast<std::size_t>(number - 1)];
 }
 
-void InMemoryCatalog::clear() {
-    *this = InMemoryCatalog{};
-}
-
 InMemoryCatalog& catalog() {
     static InMemoryCatalog instance;
     return instance;

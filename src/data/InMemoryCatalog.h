@@ -160,8 +160,6 @@ struct InMemoryCatalog {
     const tabTabxC* findSystem(std::string_view CodPav) const;
     // Type by number 1..20; nullptr outside that range.
     const TDati_tecnici_collettore* manifoldType(int number) const;
-
-    void clear();
 };
 
 // The process-wide catalog.

@@ -1,0 +1,10 @@
+-- Messages of the catalog and data databases: a file that is missing, not a
+-- database, or lacks a table or column the program reads; stored queries.
+INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES
+  (80001, 'Archivio non trovato', 'Database file not found', 'Archivo de base de datos no encontrado', 'Fichier de base de données introuvable', 'Datenbankdatei nicht gefunden', 'Ficheiro de base de dados não encontrado'),
+  (80002, 'Il file non è un archivio leggibile dal programma', 'The file is not a database the program can read', 'El archivo no es una base de datos que el programa pueda leer', 'Le fichier n''est pas une base de données lisible par le programme', 'Die Datei ist keine Datenbank, die das Programm lesen kann', 'O ficheiro não é uma base de dados que o programa possa ler'),
+  (80003, 'Tabella mancante nell''archivio', 'Table missing from the database', 'Falta una tabla en la base de datos', 'Table absente de la base de données', 'Tabelle fehlt in der Datenbank', 'Tabela em falta na base de dados'),
+  (80004, 'Campo mancante nell''archivio', 'Column missing from the database', 'Falta un campo en la base de datos', 'Champ absent de la base de données', 'Feld fehlt in der Datenbank', 'Campo em falta na base de dados'),
+  (80005, 'Interrogazione non presente nel catalogo', 'Query not found in the catalog', 'Consulta no encontrada en el catálogo', 'Requête introuvable dans le catalogue', 'Abfrage im Katalog nicht gefunden', 'Consulta não encontrada no catálogo'),
+  (80006, 'Errore nell''esecuzione dell''interrogazione', 'The query failed', 'Error al ejecutar la consulta', 'Échec de l''exécution de la requête', 'Die Abfrage ist fehlgeschlagen', 'Erro na execução da consulta'),
+  (80007, 'Parametro mancante per l''interrogazione', 'Parameter missing for the query', 'Falta un parámetro para la consulta', 'Paramètre manquant pour la requête', 'Parameter für die Abfrage fehlt', 'Parâmetro em falta para a consulta');
