@@ -1,12 +1,7 @@
 // Cost of building one system table and of sizing one 40 m² room with free
 // spacings: the project is recalculated after every edit.
-#include "calc/CalculationSheet.h"
-#include "calc/SystemTable.h"
-#include "calc/TFMax.h"
-#include "calc/TableCache.h"
-#include "data/InMemoryCatalog.h"
-
 #include "calc/CalcFixture.h"
+#include "calc/SystemTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,16 +27,8 @@ static void BM_SizeRoom(benchmark::State& state) {
     CalcBench bench;
     bench.catalog.panels[0].Pas = static_cast<int>(state.range(0));
     bench.catalog.spacingRules.clear();
-    for (int spacing = 50; spacing <= 500; spacing += 10) {
-        TabTeoPra rule;
-        rule.Pas = spacing;
-        rule.Teo = 1;
-        rule.Pra = 1.1;
-        rule.aumento_emissione = 1;
-        rule.res_prg = rule.res_manuale = rule.marg_prg = rule.marg_manuale = true;
-        rule.Ditta = "QVZ";
-        bench.catalog.spacingRules.push_back(rule);
-    }
+    for (int spacing = 50; spacing <= 500; spacing += 10)
+        bench.catalog.spacingRules.push_back(allowingRule(spacing));
     SizingRoom room = calcRoom(40, 8, 3200);
     room.input.circ_separati = true;
     if (!bench.prepare(room))

@@ -11,7 +11,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace lumivara::test {
+
+// A rule of firm "QVZ" allowing the spacing everywhere, 10 % longer in practice.
+inline TabTeoPra allowingRule(int spacing) {
+    TabTeoPra rule;
+    rule.Pas = spacing;
+    rule.Teo = 1;
+    rule.Pra = 1.1;
+    rule.aumento_emissione = 1;
+    rule.Pasnom = std::to_string(spacing / 10);
+    rule.res_prg = rule.res_manuale = rule.marg_prg = rule.marg_manuale = true;
+    rule.Ditta = "QVZ";
+    return rule;
+}
 
 inline InMemoryCatalog calcCatalog() {
     InMemoryCatalog c;
@@ -37,17 +52,8 @@ inline InMemoryCatalog calcCatalog() {
     system.codditta = "QVZ";
     system.LambdaE = 1.2;
     c.systems.push_back(system);
-    for (int spacing = 50; spacing <= 300; spacing += 50) {
-        TabTeoPra rule;
-        rule.Pas = spacing;
-        rule.Teo = 1;
-        rule.Pra = 1.1;
-        rule.aumento_emissione = 1;
-        rule.Pasnom = std::to_string(spacing / 10);
-        rule.res_prg = rule.res_manuale = rule.marg_prg = rule.marg_manuale = true;
-        rule.Ditta = "QVZ";
-        c.spacingRules.push_back(rule);
-    }
+    for (int spacing = 50; spacing <= 300; spacing += 50)
+        c.spacingRules.push_back(allowingRule(spacing));
     FirmSettings& f = c.firm;
     f.Codditta = "QVZ";
     f.Max_deltaK_in_res = 9;

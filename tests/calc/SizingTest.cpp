@@ -1,5 +1,6 @@
 #include "CalcFixture.h"
 
+#include "calc/DesignParameters.h"
 #include "calc/FrictionFactor.h"
 #include "calc/PairGrading.h"
 #include "calc/ResultCodes.h"
@@ -224,5 +225,27 @@ TEST(Sizing, CoveringResistanceOfARoomPreparedForAChange) {
         room.input.wc = c.bathroom;
         sheet.LoadRoomIntoSheet(room);
         EXPECT_DOUBLE_EQ(sheet.coveringResistance, c.expected) << c.what;
+    }
+}
+
+TEST(Sizing, SupplyTemperatureOfARoom) {
+    struct Case {
+        const char* what;
+        double design;
+        SupplyTemperatureSources sources;
+        double expected;
+    };
+    const Case cases[] = {
+        {"design temperature", 45, {}, 45},
+        {"an unset design temperature is 42", 0, {}, 42},
+        {"the room's manifold above 20", 45, {38, 0, {}}, 38},
+        {"a manifold of 20 does not count", 45, {20, 0, {}}, 45},
+        {"the forced project temperature wins", 45, {38, 40, {35}}, 40},
+        {"else the lowest manifold of the first circuit", 45, {38, 0, {41, 36}}, 36},
+    };
+    for (const Case& c : cases) {
+        GeneralDesignData general;
+        general.Temp_progetto = c.design;
+        EXPECT_EQ(roomSupplyTemperature(general, c.sources), c.expected) << c.what;
     }
 }
