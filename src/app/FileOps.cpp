@@ -1,5 +1,6 @@
 #include "app/FileOps.h"
 
+#include "app/TextOps.h"
 #include "app/UserInterface.h"
 
 #include <cstdio>
@@ -118,6 +119,17 @@ bool readFile(const std::string& path, std::string& content) {
     buffer << in.rdbuf();
     content = buffer.str();
     return !in.bad();
+}
+
+std::string pathIgnoringCase(const std::string& folder, const std::string& name) {
+    const fs::path exact = fs::path(folder) / name;
+    std::error_code ec;
+    if (fs::exists(exact, ec))
+        return exact.string();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (equalsIgnoreCase(it->path().filename().string(), name))
+            return it->path().string();
+    return exact.string();
 }
 
 } // namespace lumivara

@@ -23,5 +23,9 @@ bool folderIsWritable(const std::string& folder);
 bool writeFileAtomically(const std::string& path, const std::string& content);
 // Reads a whole file; false when it cannot be read.
 bool readFile(const std::string& path, std::string& content);
+// The path of the file `name` in `folder`, matching the name without regard
+// to letter case as the report files of an edition expect (an exact match
+// first); folder + "/" + name when no file matches.
+std::string pathIgnoringCase(const std::string& folder, const std::string& name);
 
 } // namespace lumivara

@@ -1,0 +1,41 @@
+#pragma once
+// The fixed-layout record a page generator hands to the print engine: a
+// zero-filled block of bytes with length-prefixed strings, little-endian
+// integers and doubles, and single characters at fixed offsets. Its layout
+// must match, field by field, the markers of the page's template section.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lumivara {
+
+class PrintRecordBuffer {
+public:
+    explicit PrintRecordBuffer(std::size_t size, char fill = '\0');
+
+    // A string of capacity n occupies n + 1 bytes: the length, then the text.
+    // setText takes UTF-8 text of the user or the catalog (see printoutText);
+    // it is cut at the capacity without cutting an escape in two.
+    void setText(std::size_t offset, std::size_t capacity, std::string_view utf8);
+    // Text already in printout form: Windows-1252 bytes and the generator's
+    // own RTF (the "\par " between supply runs). Cut at the capacity.
+    void setRawText(std::size_t offset, std::size_t capacity, std::string_view bytes);
+    void setInt16(std::size_t offset, std::int16_t value);
+    void setInt32(std::size_t offset, std::int32_t value);
+    void setDouble(std::size_t offset, double value);
+    void setChar(std::size_t offset, char value);
+
+    std::string_view bytes() const { return bytes_; }
+    std::size_t size() const { return bytes_.size(); }
+
+private:
+    void setLittleEndian(std::size_t offset, std::uint64_t value, std::size_t width);
+    // Throws std::out_of_range: a layout that does not fit its record is a
+    // fault of the generator, never of the data.
+    void checkRange(std::size_t offset, std::size_t width) const;
+
+    std::string bytes_;
+};
+
+} // namespace lumivara

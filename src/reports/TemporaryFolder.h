@@ -1,0 +1,23 @@
+#pragma once
+// A private folder below the system's temporary folder for the files of one
+// print run, so that two runs never overwrite each other's files. Removed
+// with its content at the end of its scope.
+
+#include <string>
+
+namespace lumivara {
+
+class TemporaryFolder {
+public:
+    // Throws std::runtime_error when no folder can be created.
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+} // namespace lumivara
