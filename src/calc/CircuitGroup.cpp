@@ -1,6 +1,7 @@
 // Lengths, output, flow and pressure drop of a group of n equal circuits.
 #include "calc/CalculationSheet.h"
 #include "calc/FrictionFactor.h"
+#include "calc/HeatOutputRow.h"
 #include "data/InMemoryCatalog.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ constexpr double kWaterViscosity = 6.752587803294496e-7;      // m²/s, kinemati
 constexpr double kWaterDensity = 992.2122;                    // kg/m³, same temperature
 constexpr double kSurfaceResistanceAbove = 0.093;             // m²K/W, floor surface to room
 constexpr double kResistanceToSpaceBelow = 0.17;              // m²K/W, ceiling of a heated space below
-constexpr double kFallbackScreedConductivity = 1.2;
 
 } // namespace
 
@@ -84,9 +84,8 @@ void OBJrette::computeGroupFlow(int n) {
     flowWithLosses = flowWithout = 0;
     if (Ao + Ap >= 0.5 && groupOutput > 1) {
         // The system's own screed conductivity, without the studs of the panel.
-        double screedConductivity =
-            system->LambdaE < 0.0001 ? kFallbackScreedConductivity : system->LambdaE;
-        double resistanceAbove = screedThickness / (screedConductivity * 1000) + coveringResistance +
+        double resistanceAbove = screedThickness / (screedConductivityOrDefault(system->LambdaE) * 1000) +
+                                 coveringResistance +
                                  kSurfaceResistanceAbove;
         double belowFloor = floorOnGround ? environment.catalog->firm.Resistenza_terreno : kResistanceToSpaceBelow;
         double resistanceBelowPipe = panel->Resistenza + resistanceBelow + belowFloor;

@@ -41,8 +41,12 @@ void zoneLimit(double kH, const LimitCurve& curve, double deltaT, double cap, do
 
 } // namespace
 
+double screedConductivityOrDefault(double conductivity) {
+    return conductivity < 0.0001 ? kFallbackScreedConductivity : conductivity;
+}
+
 double effectiveScreedConductivity(const SystemInputs& inputs) {
-    double lambda = inputs.screedConductivity < 0.0001 ? kFallbackScreedConductivity : inputs.screedConductivity;
+    double lambda = screedConductivityOrDefault(inputs.screedConductivity);
     if (inputs.studHeight > 0 && inputs.screedThickness > 0) {
         double share = inputs.studShare * inputs.studHeight /
                        (inputs.screedThickness + inputs.pipeDiameter + inputs.screedBelowPipe);

@@ -49,7 +49,9 @@ struct DetailedRow {
     PowerFactor diameter;      // a_D, m_D
 };
 
-// λ_E of the screed with the panel's studs mixed in; 1.2 when the system has none.
+// The system's screed conductivity, 1.2 W/mK when the catalog has none.
+double screedConductivityOrDefault(double conductivity);
+// λ_E of the screed with the panel's studs mixed in.
 double effectiveScreedConductivity(const SystemInputs& inputs);
 
 // One row for spacing T (m, at most 0.375) and one of the four table

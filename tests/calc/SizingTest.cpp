@@ -249,3 +249,14 @@ TEST(Sizing, SupplyTemperatureOfARoom) {
         EXPECT_EQ(roomSupplyTemperature(general, c.sources), c.expected) << c.what;
     }
 }
+
+TEST(Sizing, SystemWithoutScreedConductivityStillGetsFlows) {
+    CalcBench bench;
+    bench.catalog.systems[0].LambdaE = 0; // the model and the flow both take 1.2
+    SizingRoom room = calcRoom(40, 0, 2400);
+    bench.size(room);
+    EXPECT_EQ(room.results.resultCode, kResultOk);
+    EXPECT_TRUE(std::isfinite(bench.sheet.flowWithLosses));
+    EXPECT_GT(bench.sheet.flowWithLosses, bench.sheet.flowWithout);
+    EXPECT_LT(room.results.pressureDrop, 25);
+}
