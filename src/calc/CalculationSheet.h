@@ -168,9 +168,9 @@ private:
     // drop of n circuits (not needed while the length alone is over its limit).
     void computeGroupLengths(GroupMode mode);
     void computeGroupFlow(int circuits);
-    bool tooLongToStop(int circuits) const;
+    bool circuitTooLong(int circuits) const;
+    bool roomForMoreCircuits(int circuits) const;
     int countGroup(GroupMode mode, double lengthShare, double heatShare);
-    bool keepCounting(int circuits) const;
 
 public:
     // Pra/Teo of the last spacing rule with this spacing, whatever its firm; 1 without one.

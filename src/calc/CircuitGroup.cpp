@@ -84,9 +84,8 @@ void OBJrette::computeGroupFlow(int n) {
     flowWithLosses = flowWithout = 0;
     if (Ao + Ap >= 0.5 && groupOutput > 1) {
         // The system's own screed conductivity, without the studs of the panel.
-        double resistanceAbove = screedThickness / (screedConductivityOrDefault(system->LambdaE) * 1000) +
-                                 coveringResistance +
-                                 kSurfaceResistanceAbove;
+        double screedResistance = screedThickness / (screedConductivityOrDefault(system->LambdaE) * 1000);
+        double resistanceAbove = screedResistance + coveringResistance + kSurfaceResistanceAbove;
         double belowFloor = floorOnGround ? environment.catalog->firm.Resistenza_terreno : kResistanceToSpaceBelow;
         double resistanceBelowPipe = panel->Resistenza + resistanceBelow + belowFloor;
         double massFlow = groupOutput / (groupSigma * kWaterHeatCapacity);
@@ -99,6 +98,7 @@ void OBJrette::computeGroupFlow(int n) {
         flowWithout = massFlow / n;
     }
 
+    // The water circulated is the flow with the downward losses.
     const double innerDiameter = (pipe->diame - 2 * pipe->spess) / 1000;
     const double velocity = 4 * (flowWithLosses / 1000) / (std::numbers::pi * innerDiameter * innerDiameter);
     const double reynolds = velocity * innerDiameter / kWaterViscosity;

@@ -34,23 +34,19 @@ double OBJrette::FloorTemperature(double qG, double cap, double q) const {
     return roomTemperature + std::pow(flux / 8.92, 1 / 1.1);
 }
 
-// The count goes on while a circuit is too long or loses too much pressure,
-// as long as circuits stay above half the warning length.
-bool OBJrette::keepCounting(int n) const {
-    const DesignParameters& design = environment.design;
-    bool overLimits = isAbove(totalLength / n, design.maxCircuitLength) ||
-                      isAbove(pressureDrop, design.maxPressureDrop + 0.01);
-    double shortest = environment.catalog->firm.min_lung_circuito_avverti / 2.0;
-    return overLimits && fieldLength / n > shortest && n <= kMostCircuits;
+bool OBJrette::circuitTooLong(int n) const {
+    return isAbove(totalLength / n, environment.design.maxCircuitLength);
 }
 
-// The count goes on whatever the pressure drop.
-bool OBJrette::tooLongToStop(int n) const {
+// More circuits only while they stay above half the warning length.
+bool OBJrette::roomForMoreCircuits(int n) const {
     double shortest = environment.catalog->firm.min_lung_circuito_avverti / 2.0;
-    return isAbove(totalLength / n, environment.design.maxCircuitLength) && fieldLength / n > shortest &&
-           n <= kMostCircuits;
+    return fieldLength / n > shortest && n <= kMostCircuits;
 }
 
+// Circuits are added while one is too long or loses too much pressure. The
+// flow and pressure drop are only worked out once the length alone allows
+// stopping.
 int OBJrette::countGroup(GroupMode mode, double lengthShare, double heatShare) {
     supplyLength = 0;
     supplyHeat = 0;
@@ -58,10 +54,11 @@ int OBJrette::countGroup(GroupMode mode, double lengthShare, double heatShare) {
         supplyLength = roundHalfEven(supplyLength + lengthShare);
         supplyHeat += heatShare;
         computeGroupLengths(mode);
-        if (tooLongToStop(n))
+        bool canAddMore = roomForMoreCircuits(n);
+        if (canAddMore && circuitTooLong(n))
             continue;
         computeGroupFlow(n);
-        if (!keepCounting(n))
+        if (!canAddMore || !isAbove(pressureDrop, environment.design.maxPressureDrop + 0.01))
             return n;
     }
 }

@@ -260,3 +260,23 @@ TEST(Sizing, SystemWithoutScreedConductivityStillGetsFlows) {
     EXPECT_GT(bench.sheet.flowWithLosses, bench.sheet.flowWithout);
     EXPECT_LT(room.results.pressureDrop, 25);
 }
+
+TEST(Sizing, CountStopsAtHalfTheWarningLengthOrAThousandCircuits) {
+    struct Case {
+        int warningLength;
+        int circuits;
+    };
+    // 10 m² at the widest allowed spacing, 300 mm: 10·1000·1.1/300 = 36.7 m of field pipe.
+    const Case cases[] = {{10, 8}, {0, 1001}};
+    for (const Case& c : cases) {
+        CalcBench bench;
+        bench.catalog.firm.min_lung_circuito_avverti = c.warningLength;
+        bench.sheet.environment.design.maxPressureDrop = -1; // never met: only the length stops the count
+        bench.sheet.environment.design.supplyTemperature = 45;
+        SizingRoom room = calcRoom(10, 0, 300);
+        room.input.FxResPasso = 300;
+        bench.size(room);
+        EXPECT_EQ(room.results.circuits, c.circuits) << c.warningLength;
+        EXPECT_EQ(room.results.resultCode, kResultPressureDrop) << c.warningLength;
+    }
+}
