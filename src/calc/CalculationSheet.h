@@ -162,6 +162,10 @@ public:
     void SizeRoom(bool isDesignRoom, int existingCircuitCount);
     void StoreRoomResults(SizingRoom& room) const;
 
+    // Pra/Teo of the last spacing rule with this spacing, whatever its firm; 1 without one.
+    double lengthFactor(int spacing) const;
+    const TFMax& limits() const { return *environment.limits; }
+
 private:
     PairResult countCircuits();
     // ComputeGroup in two steps: lengths and output, then flow and pressure
@@ -171,11 +175,6 @@ private:
     bool circuitTooLong(int circuits) const;
     bool roomForMoreCircuits(int circuits) const;
     int countGroup(GroupMode mode, double lengthShare, double heatShare);
-
-public:
-    // Pra/Teo of the last spacing rule with this spacing, whatever its firm; 1 without one.
-    double lengthFactor(int spacing) const;
-    const TFMax& limits() const { return *environment.limits; }
 };
 
 // The program's one sheet.
