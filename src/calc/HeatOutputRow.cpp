@@ -30,8 +30,13 @@ double withThickScreed(double kH, double spacing, const SystemInputs& inputs) {
     return kH;
 }
 
-// q_G and Δθ_H,G of one zone for its limit rise ΔT of the floor surface.
+// q_G and Δθ_H,G of one zone for its limit rise ΔT of the floor surface. A
+// floor limit at or below the room temperature allows no output at all.
 void zoneLimit(double kH, const LimitCurve& curve, double deltaT, double cap, double& qG, double& deltaThetaG) {
+    if (deltaT <= 0) {
+        qG = deltaThetaG = 0;
+        return;
+    }
     double phi = std::pow(deltaT / 9, 1.1);
     deltaThetaG = 8.92 * std::pow(deltaT, 1.1) / kH;
     qG = curve.bG * phi * std::pow(deltaThetaG / phi, curve.nG);

@@ -145,3 +145,14 @@ TEST(SystemTable, SpacingsBeyondTheAxisAreScaled) {
     EXPECT_NEAR(at400.deltaThetaGPerimeter, at375.deltaThetaGPerimeter * 375 / 400, 1e-12);
     EXPECT_EQ(store.rows.back().spacing, 500);
 }
+
+TEST(HeatOutputModel, NoOutputWhenTheFloorLimitIsNotAboveTheRoom) {
+    TFMax limits = relativeLimits();
+    for (double room : {29.0, 31.0}) {
+        limits.SetAbsoluteLimits(room); // 29 °C floor limit
+        SystemRow row = ComputeRow(pex16(), 0.15, 0.0, limits).row;
+        EXPECT_EQ(row.qGOccupied, 0) << room;
+        EXPECT_EQ(row.deltaThetaGOccupied, 0) << room;
+        EXPECT_GT(row.qGPerimeter, 0) << room; // 35 °C at the border
+    }
+}
