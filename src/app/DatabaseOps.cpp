@@ -11,10 +11,11 @@ void emptyTable(Database& db, const std::string& table) { db.exec("DELETE FROM "
 namespace {
 
 // The source's CREATE TABLE text, renamed to the target and qualified with the
-// attached schema.
-std::string targetDefinition(Database& db, const std::string& sourceTable, const std::string& targetTable,
-                             const std::string& alias) {
-    auto sql = db.scalar("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+// target schema.
+std::string targetDefinition(Database& db, const std::string& sourceSchema, const std::string& sourceTable,
+                             const std::string& targetTable, const std::string& alias) {
+    auto sql = db.scalar("SELECT sql FROM " + quoteIdentifier(sourceSchema) +
+                             ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
                          {sourceTable});
     if (!sql || !std::holds_alternative<std::string>(*sql))
         throw DatabaseError("no such table: " + sourceTable);
@@ -31,15 +32,20 @@ std::string targetDefinition(Database& db, const std::string& sourceTable, const
 
 } // namespace
 
+void copyTableBetweenSchemas(Database& db, const std::string& sourceSchema, const std::string& sourceTable,
+                             const std::string& targetSchema, const std::string& targetTable) {
+    db.exec(targetDefinition(db, sourceSchema, sourceTable, targetTable, targetSchema));
+    db.exec("INSERT INTO " + quoteIdentifier(targetSchema) + "." + quoteIdentifier(targetTable) + " SELECT * FROM " +
+            quoteIdentifier(sourceSchema) + "." + quoteIdentifier(sourceTable));
+}
+
 void copyTableIntoDatabase(Database& db, const std::string& sourceTable, const std::string& targetTable,
                            const std::string& targetDatabasePath) {
     const std::string alias = "copy_target";
     db.attach(targetDatabasePath, alias);
     try {
         Transaction transaction(db);
-        db.exec(targetDefinition(db, sourceTable, targetTable, alias));
-        db.exec("INSERT INTO " + quoteIdentifier(alias) + "." + quoteIdentifier(targetTable) + " SELECT * FROM main." +
-                quoteIdentifier(sourceTable));
+        copyTableBetweenSchemas(db, "main", sourceTable, alias, targetTable);
         transaction.commit();
     } catch (...) {
         db.detach(alias);

@@ -67,4 +67,22 @@ std::string formatNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
+double roundHalfToEven(double value) {
+    // Under the default rounding mode nearbyint rounds halves to even.
+    return std::nearbyint(value);
+}
+
+} // namespace lumivara
+
+namespace lumivara {
+
+double roundHalfEven(double value) {
+    constexpr double kSlack = 1e-9;
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    if (std::fabs(fraction - 0.5) <= kSlack)
+        return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+    return std::round(value);
+}
+
 } // namespace lumivara

@@ -1,0 +1,38 @@
+#include "app/FileOps.h"
+#include "cli/Command.h"
+#include "data/ProjectJson.h"
+#include "data/ProjectOpen.h"
+#include "data/TDMPannNew.h"
+
+#include <iostream>
+
+namespace lumivara::cli {
+
+namespace {
+
+int runImport(const std::vector<std::string>& args) {
+    auto positional = Arguments(args).positional(2, 2);
+    std::string text;
+    if (!readFile(positional[0], text)) {
+        std::cerr << "cannot read " << positional[0] << '\n';
+        return 1;
+    }
+    auto project = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (project.is_discarded()) {
+        std::cerr << positional[0] << ": not JSON\n";
+        return 1;
+    }
+    if (!openProject(positional[1]))
+        return 1;
+    importProject(dataModule(), project);
+    return 0;
+}
+
+const RegisterCommand registration{{"import", "JSON PROJECT",
+                                    "replaces the project's content with the JSON's (see docs/cli.md); a room that "
+                                    "fails its checks refuses the import and nothing is written",
+                                    runImport}};
+
+} // namespace
+
+} // namespace lumivara::cli

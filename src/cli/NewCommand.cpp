@@ -1,0 +1,18 @@
+#include "cli/Command.h"
+#include "data/ProjectOpen.h"
+
+namespace lumivara::cli {
+
+namespace {
+
+int runNew(const std::vector<std::string>& args) {
+    auto positional = Arguments(args).positional(1, 1);
+    return newProject(positional[0]) ? 0 : 1;
+}
+
+const RegisterCommand registration{
+    {"new", "PROJECT", "creates a project file from the template and opens it once (schema, defaults)", runNew}};
+
+} // namespace
+
+} // namespace lumivara::cli

@@ -1,0 +1,186 @@
+#include "data/ProjectOpen.h"
+
+#include "app/FileOps.h"
+#include "app/Messages.h"
+#include "app/Process.h"
+#include "app/Startup.h"
+#include "app/TextOps.h"
+#include "app/UserInterface.h"
+#include "data/CatalogAccess.h"
+#include "data/InMemoryCatalog.h"
+#include "data/ProjectSchema.h"
+#include "data/RecentProjects.h"
+#include "data/TDMPannNew.h"
+#include "data/Tdati_file.h"
+
+#include <filesystem>
+
+namespace lumivara {
+
+namespace {
+
+// The catalog module's steps of an open.
+class CatalogModule : public CatalogSteps {
+public:
+    void attachCatalog(Database& project, const std::string& catalogPath, const std::string& dataPath) override {
+        lumivara::attachCatalog(project, catalogPath, dataPath);
+    }
+    void upgradeCatalog(Database& project) override { lumivara::upgradeCatalog(project); }
+    void loadCatalog(Database& project) override {
+        lumivara::loadCatalog(project);
+        // The firm's code names the descriptor's placeholder extension.
+        currentFile().setProjectExtension(catalog().firm.Codditta);
+    }
+    void resetSystemFilter(Database& project) override { lumivara::resetSystemFilter(project); }
+};
+
+std::optional<RecentProject> openProjectEntry(TDMPannNew& module, const Tdati_file& file) {
+    if (!module.isConnected())
+        return std::nullopt;
+    auto header = module.header();
+    return RecentProject{file.projectPath, header ? header->Progetto : std::string()};
+}
+
+// A file just created from the template has no header: write it, and with
+// it the general data of the firm's building type.
+void completeNewProject(TDMPannNew& module, ProjectWindow& window) {
+    module.setHeaderPostRule(true);
+    try {
+        if (!module.header()) {
+            ProjectHeader header;
+            header.conta = 1;
+            module.postHeader(header);
+            window.processPendingEvents();
+        }
+    } catch (...) {
+        module.setHeaderPostRule(false);
+        throw;
+    }
+    module.setHeaderPostRule(false);
+}
+
+// Opens the project database and brings it to the current schema; returns
+// whether its heat-loss companion is readable.
+bool openProjectDatabase(TDMPannNew& module, const ProjectOpenHooks& hooks) {
+    hooks.calculation->resetState();
+    Database& db = module.connection();
+    const SchemaUpgrade upgrade = upgradeProjectSchema(db, programData());
+    module.setMaxOutletsPerManifold(module.catalog().firm().Nmax_uscite_colle);
+    if (auto data = module.generalData())
+        module.loadSettings(*data);
+    hooks.window->clearTree();
+    hooks.catalog->resetSystemFilter(db);
+    completeNewProject(module, *hooks.window);
+    return upgrade.heatLossReadable;
+}
+
+// Connects the project and attaches the catalog to it (the catalog reads the
+// project's tables through the same connection); upgrades and, on the first
+// open of the process, loads the catalog.
+void connectProjectAndCatalog(TDMPannNew& module, const Tdati_file& file, const ProjectOpenHooks& hooks) {
+    module.disconnect();
+    module.connect(file.projectPath);
+    Database& db = module.connection();
+    hooks.catalog->attachCatalog(db, file.catalogFile, file.dataDatabase());
+    hooks.catalog->upgradeCatalog(db);
+    if (process().firstLoad)
+        hooks.catalog->loadCatalog(db);
+    hooks.window->enableMenus();
+}
+
+void forgetProject(TDMPannNew& module, Tdati_file& file) {
+    module.disconnect();
+    file.clearProjectFile();
+}
+
+// A new file starts without the heat-loss data a file of that name had.
+void removeCompanion(const std::string& projectPath) {
+    std::error_code ignored;
+    std::filesystem::remove(heatLossCompanionOf(projectPath), ignored);
+}
+
+} // namespace
+
+ProjectOpenHooks& projectOpenHooks() {
+    static ProjectWindow noWindow;
+    static HeatLossLink noHeatLoss;
+    static CatalogModule catalogModule;
+    static CalculationLink noCalculation;
+    static ProjectOpenHooks hooks{&noWindow, &noHeatLoss, &catalogModule, &noCalculation};
+    return hooks;
+}
+
+std::optional<MessageId> projectFileProblem(const std::string& path) {
+    if (!fileExists(path) || std::filesystem::is_directory(path))
+        return 1506_msg;
+    try {
+        Database candidate(path, Database::OpenMode::ReadOnly);
+        if (candidate.tableExists("TXprogetto") && candidate.tableExists("TXAmbienti"))
+            return std::nullopt;
+    } catch (const DatabaseError&) {
+        // Not an SQLite file.
+    }
+    return 90001_msg;
+}
+
+bool openProject(const std::string& path) {
+    if (auto problem = projectFileProblem(path)) {
+        showMessage(*problem);
+        return false;
+    }
+    const ProjectOpenHooks& hooks = projectOpenHooks();
+    TDMPannNew& module = dataModule();
+    Tdati_file& file = currentFile();
+    module.setCalculation(hooks.calculation);
+    module.setHeatLoss(hooks.heatLoss);
+
+    hooks.window->postPendingEdits();                                               // 1
+    hooks.window->clearTreeAndHideProjectList();                                    // 2
+    hooks.calculation->resetState();                                                // 3
+    module.setRecalculationPending();
+    updateRecentProjects(file.recentProjectsFile(), openProjectEntry(module, file)); // 4
+    if (file.isProjectOpen())                                                       // 5
+        hooks.heatLoss->saveAndClose(file);
+    file.setProjectFile(path);                                                      // 6
+    hooks.window->showFileLabel(msg(1209_msg) + ": " + path);                       // 7
+    const bool firstOpen = process().firstLoad;
+    try {
+        connectProjectAndCatalog(module, file, hooks);                              // 8, 9
+        process().firstLoad = false;                                                // 10
+        const bool heatLossReadable = openProjectDatabase(module, hooks);           // 11
+        hooks.window->fillFromProject();                                            // 12
+        hooks.window->checkCoveringCoherence();                                     // 13
+        hooks.heatLoss->load(module.connection(), file, firstOpen, heatLossReadable); // 14
+    } catch (...) {
+        // A half-opened file is not left looking like the open project.
+        forgetProject(module, file);
+        throw;
+    }
+    return true;
+}
+
+bool newProject(const std::string& path) {
+    Tdati_file& file = currentFile();
+    TDMPannNew& module = dataModule();
+    // Replacing the open project's own file: let go of it first.
+    if (module.isConnected() && sameFile(path, file.projectPath))
+        forgetProject(module, file);
+    if (!copyFile(file.templateFile(), path))
+        return false;
+    removeCompanion(path);
+    projectOpenHooks().calculation->resetState();
+    return openProject(path);
+}
+
+bool saveProjectAs(const std::string& path) {
+    Tdati_file& file = currentFile();
+    if (upperAscii(path) == upperAscii(file.projectPath) || sameFile(path, file.projectPath))
+        return false;
+    if (!copyFile(file.projectPath, path))
+        return false;
+    removeCompanion(path);
+    projectOpenHooks().calculation->resetState();
+    return openProject(path);
+}
+
+} // namespace lumivara

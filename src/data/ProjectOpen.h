@@ -1,0 +1,43 @@
+#pragma once
+// Making a file the open project, and the commands that lead there: new
+// project, save as, open. The parts of the program that take part in an
+// open (main window, heat-loss data, catalog, calculation) come in through
+// projectOpenHooks(); the catalog's steps are installed, the others do
+// nothing until their parts replace them.
+
+#include "app/MessageId.h"
+#include "data/CalculationLink.h"
+#include "data/ProjectHooks.h"
+
+#include <optional>
+#include <string>
+
+namespace lumivara {
+
+struct ProjectOpenHooks {
+    ProjectWindow* window;
+    HeatLossLink* heatLoss;
+    CatalogSteps* catalog;
+    CalculationLink* calculation;
+};
+
+// The installed hooks; each pointer may be replaced by the part that owns it.
+ProjectOpenHooks& projectOpenHooks();
+
+// Why a file cannot be opened as a project: missing (1506), or not a project
+// file (not SQLite, or without the header and room tables).
+std::optional<MessageId> projectFileProblem(const std::string& path);
+
+// The project open procedure. A file that is not a project is refused with
+// its message before anything changes; false then.
+bool openProject(const std::string& path);
+
+// Copies the template to the path, removes the path's heat-loss companion
+// and opens the new file.
+bool newProject(const std::string& path);
+
+// Copies the open project to the path and opens the copy; onto the open
+// file itself (in any letter case) nothing happens and false is returned.
+bool saveProjectAs(const std::string& path);
+
+} // namespace lumivara

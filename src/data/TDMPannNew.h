@@ -1,0 +1,162 @@
+#pragma once
+// The main data module: the open project's connection, typed access to
+// every project table, and the rules that run when records are created,
+// posted and deleted (defaults, room validation, general-data propagation,
+// delete cascades), the recalculation-pending flag, and rule suspension.
+//
+// post… operations run the rules; write… operations store a record as it
+// is, for the calculation's write-back and bulk work.
+
+#include "data/CalculationLink.h"
+#include "data/CatalogLookups.h"
+#include "data/Database.h"
+#include "data/ProjectHooks.h"
+#include "data/ProjectRecords.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumivara {
+
+// Where "set slab resistance" stores its value.
+enum class SlabResistanceTarget { CurrentRoom = 1, GeneralData = 6 };
+
+class TDMPannNew {
+public:
+    TDMPannNew();
+
+    // ---- connection (the project file is "main"; catalog and data attach to it)
+    void connect(const std::string& projectPath);
+    void disconnect();
+    bool isConnected() const { return connection_.isOpen(); }
+    Database& connection() { return connection_; }
+    CatalogLookups catalog() { return CatalogLookups(connection_); }
+
+    // Parts that implement the calculation and the heat-loss data; nullptr
+    // restores the defaults that do nothing.
+    void setCalculation(CalculationLink* calculation);
+    void setHeatLoss(HeatLossLink* heatLoss);
+    CalculationLink& calculation() { return *calculation_; }
+
+    // ---- recalculation-pending flag
+    bool recalculationPending() const { return recalculationPending_; }
+    void setRecalculationPending() { recalculationPending_ = true; }
+    void clearRecalculationPending() { recalculationPending_ = false; }
+
+    // ---- rule suspension: while a suspension lives, post… stores records
+    // without their rules.
+    class RuleSuspension {
+    public:
+        explicit RuleSuspension(TDMPannNew& module) : module_(module) { ++module_.suspensions_; }
+        ~RuleSuspension() { --module_.suspensions_; }
+        RuleSuspension(const RuleSuspension&) = delete;
+        RuleSuspension& operator=(const RuleSuspension&) = delete;
+
+    private:
+        TDMPannNew& module_;
+    };
+    bool rulesSuspended() const { return suspensions_ > 0; }
+
+    // ---- project header
+    std::optional<ProjectHeader> header();
+    // Stores the header; while the project is being opened its post rule
+    // fills the general data from the building type.
+    void postHeader(ProjectHeader& header);
+    void setHeaderPostRule(bool attached) { headerPostRuleAttached_ = attached; }
+
+    // ---- general data
+    std::optional<GeneralData> generalData();
+    // A new project's general data: firm's building type and its defaults.
+    GeneralData newGeneralData();
+    void applyBuildingTypeDefaults(GeneralData& data);
+    // A field was changed: a new building type reloads the defaults.
+    void generalDataChanged(GeneralData& data, std::string_view column);
+    // Stores the general data, reads them into the settings and recalculates
+    // when rooms have results.
+    void postGeneralData(GeneralData& data);
+    // Reads the general data into the calculation settings; a change of the
+    // maximum pressure drop is carried to every manifold.
+    void loadSettings(const GeneralData& data);
+    const CalculationSettings& settings() const { return settings_; }
+    // Upper bound of "usc_colle" (the firm's maximum).
+    std::int64_t maxOutletsPerManifold() const { return maxOutletsPerManifold_; }
+    void setMaxOutletsPerManifold(std::int64_t value) { maxOutletsPerManifold_ = value; }
+
+    // ---- rooms
+    std::vector<Room> rooms();
+    std::optional<Room> room(std::int64_t Amb);
+    Room newRoom();
+    void roomChanged(Room& room, std::string_view column);
+    // Validates, completes and stores the room; false when a check failed
+    // (its message shown, nothing stored). The focused tree node's image
+    // decides whether the project is recalculated at once (none: yes).
+    bool postRoom(Room& room, std::optional<int> focusedNodeImage = std::nullopt);
+    // The room checks and derived values without storing: the message of the
+    // first failure, or nothing.
+    std::optional<std::string> prepareRoom(Room& room);
+    void writeRoom(Room& room);
+    void deleteRoom(std::int64_t Amb);
+
+    // ---- manifolds
+    std::vector<Manifold> manifolds();
+    Manifold newManifold();
+    void postManifold(Manifold& manifold);
+    void writeManifold(Manifold& manifold);
+    void deleteManifold(const std::string& Codice);
+
+    // ---- circuits
+    std::vector<Circuit> circuits();
+    std::vector<Circuit> circuitsOfRoom(std::int64_t Amb);
+    void postCircuit(Circuit& circuit);
+    void writeCircuit(Circuit& circuit);
+    void deleteCircuit(Id id_circuito);
+
+    // ---- passages of circuits through other rooms
+    std::vector<Passage> passages();
+    std::vector<Passage> passagesOfCircuit(Id id_circuito);
+    Passage newPassage(const Circuit& currentCircuit);
+    void passageChanged(std::string_view column);
+    void postPassage(Passage& passage);
+    void writePassage(Passage& passage);
+    void deletePassage(const Passage& passage);
+
+    // ---- default passages of a room
+    std::vector<DefaultPassage> defaultPassages();
+    std::vector<DefaultPassage> defaultPassagesOfRoom(std::int64_t Amb);
+    void postDefaultPassage(DefaultPassage& passage);
+    void deleteDefaultPassage(const DefaultPassage& passage);
+
+    // ---- rolls and added quantities
+    std::vector<Roll> rolls();
+    void postRoll(Roll& roll);
+    void deleteRoll(const Roll& roll);
+    std::vector<AddedQuantity> addedQuantities();
+    void postAddedQuantity(AddedQuantity& quantity);
+
+    // ---- operations
+    void updateSpacing(std::int64_t Amb, std::int64_t occupied, std::int64_t perimeter);
+    // Parses the text (NumberFormatError when it is no number) and posts it as
+    // the room's or the general data's slab resistance.
+    void setSlabResistance(const std::string& text, SlabResistanceTarget target, Room* currentRoom);
+
+private:
+    void recalculate(bool chooseSupplyTemperature, bool writeManifolds, bool allowTreeRebuild, bool rebuildOnDeletion);
+    void completeRoom(Room& room);
+
+    Database connection_;
+    CalculationLink* calculation_;
+    HeatLossLink* heatLoss_;
+    bool recalculationPending_ = false;
+    int suspensions_ = 0;
+    bool headerPostRuleAttached_ = false;
+    CalculationSettings settings_;
+    bool settingsLoaded_ = false;
+    std::int64_t maxOutletsPerManifold_ = 0;
+};
+
+// The process's data module.
+TDMPannNew& dataModule();
+
+} // namespace lumivara

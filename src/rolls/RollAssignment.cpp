@@ -1,0 +1,85 @@
+#include "rolls/RollAssignment.h"
+
+#include "app/Messages.h"
+#include "app/Numbers.h"
+#include "app/UserInterface.h"
+#include "rolls/RollOptimizer.h"
+#include "rolls/RollStock.h"
+#include "rolls/RollTableWriter.h"
+
+#include <cmath>
+#include <span>
+
+namespace lumivara::rolls {
+
+namespace {
+
+using CircuitGroup = std::span<const AssignmentCircuit>;
+
+std::string circuitName(const CircuitGroup& group, const CircuitRecord& circuit) {
+    for (const auto& candidate : group)
+        if (candidate.circuitId == circuit.id && !candidate.name.empty())
+            return candidate.name;
+    return std::to_string(circuit.id);
+}
+
+void tellCircuitTooLong(const std::string& pipeCode, const CircuitGroup& group, const CircuitRecord& circuit) {
+    userInterface().showMessageText(msg(2276_msg) + " " + pipeCode + ": " + msg(80101_msg) + " " +
+                                    circuitName(group, circuit) + " (" + std::to_string(circuit.length) + " m)");
+}
+
+PipeAssignment assignPipe(Database& project, const std::string& pipeCode, const CircuitGroup& group) {
+    PipeAssignment result;
+    result.pipeCode = pipeCode;
+    if (pipeCode.empty()) {
+        showMessage(3445_msg);
+        result.outcome = PipeOutcome::noPipeCode;
+        return result;
+    }
+    result.rollLengths = usableRollLengths(project, pipeCode);
+    if (result.rollLengths.empty()) {
+        userInterface().showMessageText(msg(2276_msg) + " " + pipeCode + " " + msg(3446_msg));
+        result.outcome = PipeOutcome::noRollLength;
+        return result;
+    }
+    std::vector<CircuitInput> inputs;
+    for (const auto& circuit : group)
+        inputs.push_back({circuit.length, circuit.circuitId});
+    RollOptimizer optimizer;
+    optimizer.setUp(result.rollLengths, inputs);
+    result.rolls = optimizer.run();
+    result.unplaced = optimizer.unplaced();
+    // A run ended early still leaves the best complete repetition, if any.
+    if (result.unplaced && result.rolls.empty()) {
+        tellCircuitTooLong(pipeCode, group, *result.unplaced);
+        result.outcome = PipeOutcome::circuitTooLong;
+        return result;
+    }
+    writePipeRolls(project, pipeCode, result.rolls, result.rollLengths);
+    return result;
+}
+
+} // namespace
+
+std::int32_t assignmentLength(std::optional<double> calculatedLength) {
+    if (!calculatedLength || !(*calculatedLength > 0.0))
+        return 0;
+    double rounded = roundHalfToEven(*calculatedLength);
+    return rounded >= INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(rounded);
+}
+
+std::vector<PipeAssignment> assignCircuitsToRolls(Database& project, const std::vector<AssignmentCircuit>& circuits) {
+    std::vector<PipeAssignment> results;
+    std::size_t start = 0;
+    do {
+        const std::string pipeCode = circuits.empty() ? std::string() : circuits[start].pipeCode;
+        std::size_t end = start;
+        while (end < circuits.size() && circuits[end].pipeCode == pipeCode)
+            ++end;
+        results.push_back(assignPipe(project, pipeCode, CircuitGroup(circuits).subspan(start, end - start)));
+        start = end;
+    } while (start < circuits.size());
+    return results;
+}
+
+} // namespace lumivara::rolls

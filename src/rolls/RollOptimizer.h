@@ -1,0 +1,56 @@
+#pragma once
+// Distributes circuits over pipe rolls of a few lengths so that the pipe left
+// over on the rolls used is small; a circuit is never split. A randomised
+// greedy packing repeated 801 times, in which the roll length of a growing
+// roll is sometimes chosen by an annealing acceptance test; the repetition
+// with the smallest total offcut wins. The generator is reseeded at every
+// set-up, so the same input always gives the same rolls.
+
+#include "rolls/ListaCirc.h"
+#include "rolls/ListaRisorse.h"
+#include "rolls/RandomGenerator.h"
+#include "rolls/SimAnneal.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace lumivara::rolls {
+
+struct CircuitInput {
+    std::int32_t length = 0; // whole metres
+    std::int64_t id = 0; // carried along, never computed with
+};
+
+class RollOptimizer {
+public:
+    static constexpr int repetitions = 801;
+
+    // Called with the new best list every time a repetition improves on it.
+    using ImprovementCallback = std::function<void(const ListaRisorse&)>;
+
+    // Roll lengths in the order supplied (a roll's type is its index); each
+    // must be positive, otherwise std::invalid_argument.
+    void setUp(RollLengths rollLengths, const std::vector<CircuitInput>& circuits);
+    const ListaRisorse& run(const ImprovementCallback& onImprovement = {});
+
+    const RollLengths& rollLengths() const { return rollLengths_; }
+    const ListaRisorse& best() const { return best_; }
+    // The circuit that fitted no roll length and so ended the last run early.
+    const std::optional<CircuitRecord>& unplaced() const { return unplaced_; }
+
+private:
+    // Fills `result` with one repetition's rolls; false when a seed fits no roll.
+    bool runRepetition(int threshold, ListaRisorse& result);
+    void fillRoll(ListaCirc& roll, int seed, int threshold);
+
+    RollLengths rollLengths_;
+    ListaCirc input_;
+    ListaRisorse best_;
+    std::optional<CircuitRecord> unplaced_;
+    RandomGenerator random_;
+    SimAnneal anneal_;
+};
+
+} // namespace lumivara::rolls

@@ -1,0 +1,1 @@
+../programdata/10_exposure_increments.sql
