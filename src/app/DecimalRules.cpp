@@ -12,14 +12,6 @@ double truncToTenths(double value) {
     return truncTowardZero(10 * value) / 10;
 }
 
-double roundHalfEven(double value) {
-    double lower = std::floor(value);
-    double fraction = value - lower;
-    if (std::fabs(fraction - 0.5) <= kDecimalTolerance)
-        return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-    return std::round(value);
-}
-
 bool isAbove(double value, double threshold) {
     return value > threshold + kDecimalTolerance;
 }

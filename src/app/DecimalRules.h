@@ -2,6 +2,7 @@
 // Thresholds and roundings stated in decimal terms. Binary doubles miss the
 // decimal values by a hair (29 - 20.6 is 8.3999999999999986), so every such
 // test allows a tolerance of 1e-9: Trunc(10 * (29 - 20.6)) is 84, not 83.
+// Rounding halves to even is roundHalfEven of app/Numbers.h.
 
 namespace lumivara {
 
@@ -12,8 +13,6 @@ inline constexpr double kDecimalTolerance = 1e-9;
 double truncTowardZero(double value);
 // Trunc(10 * value) / 10.
 double truncToTenths(double value);
-// Nearest whole number; exact halves (within the tolerance) go to the even one.
-double roundHalfEven(double value);
 // value > threshold, where differences within the tolerance count as equal.
 bool isAbove(double value, double threshold);
 // value < threshold, where differences within the tolerance count as equal.

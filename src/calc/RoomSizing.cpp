@@ -2,6 +2,7 @@
 // curve rows is evaluated, its circuits counted until length and pressure
 // drop hold, and the best pair kept by result code, circuits and length.
 #include "app/DecimalRules.h"
+#include "app/Numbers.h"
 #include "calc/CalculationSheet.h"
 #include "calc/PairGrading.h"
 #include "calc/ResultCodes.h"

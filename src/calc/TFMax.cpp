@@ -1,6 +1,7 @@
 #include "calc/TFMax.h"
 
 #include "app/DecimalRules.h"
+#include "app/Numbers.h"
 #include "data/InMemoryCatalog.h"
 
 namespace lumivara {

@@ -7,14 +7,10 @@
 using namespace lumivara;
 using namespace lumivara::test;
 
-TEST(DecimalRules, TruncationAndRoundingMatchDecimalArithmetic) {
+TEST(DecimalRules, TruncationAndThresholdsMatchDecimalArithmetic) {
     EXPECT_DOUBLE_EQ(truncToTenths(29 - 20.6), 8.4);  // 8.3999999999999986 in binary
     EXPECT_DOUBLE_EQ(truncToTenths(29 - 20.55), 8.4);
     EXPECT_DOUBLE_EQ(truncToTenths(-0.35), -0.3);
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(3.5), 4);
-    EXPECT_EQ(roundHalfEven(-2.5), -2);
-    EXPECT_EQ(roundHalfEven(2.51), 3);
     EXPECT_FALSE(isAbove(0.07 - 0.06, 0.01));
     EXPECT_TRUE(isBelow(-0.2, -0.1));
     EXPECT_FALSE(isBelow(-0.1, -0.1));
