@@ -1,7 +1,10 @@
 #pragma once
 // The calculation sheet: the working values of the room being sized, its
 // output curve and the operations of the sizing. One sheet serves the whole
-// calculation, room after room.
+// calculation, room after room:
+//   floorLimits().SetRoomLimits(…); tableCache().FindOrBuildTable(room, …);
+//   sheet.LoadRoomIntoSheet(room); sheet.BuildRoomCurve(room, entry, store, true);
+//   sheet.SizeRoom(isDesignRoom, existingCircuits); sheet.StoreRoomResults(room);
 
 #include "calc/SizingRoom.h"
 
