@@ -68,15 +68,6 @@ std::string formatNumber(double value) {
 }
 
 double roundHalfToEven(double value) {
-    // Under the default rounding mode nearbyint rounds halves to even.
-    return std::nearbyint(value);
-}
-
-} // namespace lumivara
-
-namespace lumivara {
-
-double roundHalfEven(double value) {
     constexpr double kSlack = 1e-9;
     const double lower = std::floor(value);
     const double fraction = value - lower;

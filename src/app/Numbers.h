@@ -30,15 +30,8 @@ std::string formatFixed(double value, int decimals);
 // Shortest text that reads back as the same double ("." always).
 std::string formatNumber(double value);
 // Nearest whole number, halves to the even one: 85.5 gives 86, 84.5 gives 84.
+// A value within 1e-9 of a half counts as the half, so results follow the
+// decimal arithmetic of the rules (20.5 computed as 20.4999999999 gives 20).
 double roundHalfToEven(double value);
-
-} // namespace lumivara
-
-namespace lumivara {
-
-// The nearest integer, halves to the even one; a value within 1e-9 of a half
-// counts as the half, so results follow the decimal arithmetic of the rules
-// (20.5 computed as 20.4999999999 still gives 20).
-double roundHalfEven(double value);
 
 } // namespace lumivara

@@ -50,7 +50,7 @@ std::int64_t estimatedPerimeter(double Suppan, double SupT) {
     if (!(area > 0))
         return 0;
     const double side = std::sqrt(1.5 * area);
-    return static_cast<std::int64_t>(roundHalfEven(2 * (side + area / side)));
+    return static_cast<std::int64_t>(roundHalfToEven(2 * (side + area / side)));
 }
 
 } // namespace lumivara

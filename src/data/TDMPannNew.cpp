@@ -126,7 +126,7 @@ void TDMPannNew::loadSettings(const GeneralData& data) {
     // Every manifold follows the project's maximum pressure drop, but a first
     // value set over 0 leaves the manifolds' own values alone.
     if (previousMaxPa > 0 && previousMaxPa != data.MaxPa)
-        connection_.exec("UPDATE TXCollettori SET MaxPa = ?", {roundHalfEven(data.MaxPa)});
+        connection_.exec("UPDATE TXCollettori SET MaxPa = ?", {roundHalfToEven(data.MaxPa)});
     calculation_->takeSettings(settings_);
 }
 

@@ -162,10 +162,10 @@ TEST(RoomPerimeter, RoundsHalvesToEven) {
     EXPECT_EQ(estimatedPerimeter(24, 30), 20);
     EXPECT_EQ(estimatedPerimeter(0, 24), 20);
     EXPECT_EQ(estimatedPerimeter(0, 0), 0);
-    EXPECT_EQ(roundHalfEven(20.5), 20);
-    EXPECT_EQ(roundHalfEven(21.5), 22);
-    EXPECT_EQ(roundHalfEven(20.4999999999), 20);
-    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfToEven(20.5), 20);
+    EXPECT_EQ(roundHalfToEven(21.5), 22);
+    EXPECT_EQ(roundHalfToEven(20.4999999999), 20);
+    EXPECT_EQ(roundHalfToEven(-2.5), -2);
 }
 
 TEST_F(DataModuleTest, RoomPostRecalculatesUnlessTheTreeWaits) {
