@@ -2,7 +2,7 @@
 // Thresholds and roundings stated in decimal terms. Binary doubles miss the
 // decimal values by a hair (29 - 20.6 is 8.3999999999999986), so every such
 // test allows a tolerance of 1e-9: Trunc(10 * (29 - 20.6)) is 84, not 83.
-// Rounding halves to even is roundHalfEven of app/Numbers.h.
+// Rounding halves to even is roundHalfToEven of app/Numbers.h.
 
 namespace lumivara {
 

@@ -30,7 +30,7 @@ bool perimeterAlwaysChecked(const std::string& edition) {
 
 double OBJrette::FloorTemperature(double qG, double cap, double q) const {
     double flux = qG > 5 && limits().current().mode != 2 ? q * cap / qG : q;
-    if (roundHalfEven(flux) < 2)
+    if (roundHalfToEven(flux) < 2)
         return 0;
     return roomTemperature + std::pow(flux / 8.92, 1 / 1.1);
 }
@@ -52,7 +52,7 @@ int OBJrette::countGroup(GroupMode mode, double lengthShare, double heatShare) {
     supplyLength = 0;
     supplyHeat = 0;
     for (int n = 1;; ++n) {
-        supplyLength = roundHalfEven(supplyLength + lengthShare);
+        supplyLength = roundHalfToEven(supplyLength + lengthShare);
         supplyHeat += heatShare;
         computeGroupLengths(mode);
         bool canAddMore = roomForMoreCircuits(n);

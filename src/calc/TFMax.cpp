@@ -44,13 +44,13 @@ void TFMax::LoadLimits(const FirmSettings& firm, bool keepProjectValue) {
     current_.qCapOccupied = kRelativeCapOccupied;
     current_.qCapPerimeter = kRelativeCapPerimeter;
     if (!keepProjectValue)
-        projectFloorLimit_ = roundHalfEven(absoluteModeInUse() ? configured_.floorOccupiedSaved
+        projectFloorLimit_ = roundHalfToEven(absoluteModeInUse() ? configured_.floorOccupiedSaved
                                                                : configured_.deltaTOccupiedSaved);
 }
 
 void TFMax::ApplyProjectFloorLimit(double temperature) {
     if (temperature < 1)
-        temperature = roundHalfEven(configured_.floorOccupiedSaved);
+        temperature = roundHalfToEven(configured_.floorOccupiedSaved);
     projectFloorLimit_ = temperature;
     if (absoluteModeInUse())
         configured_.floorOccupied = temperature;
