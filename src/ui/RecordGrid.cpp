@@ -24,10 +24,31 @@ RecordGrid::RecordGrid(const QString& objectName, std::vector<GridColumn> column
 
 void RecordGrid::retranslate() {
     QStringList labels;
-    for (const GridColumn& column : columns_)
-        labels << (column.caption.number != 0 ? QString::fromStdString(msg(column.caption)) : column.fixedCaption);
+    for (const GridColumn& column : columns_) {
+        QString caption = column.caption.number != 0 ? QString::fromStdString(msg(column.caption)) : column.fixedCaption;
+        // Units go to a second header line: the grids stay narrow enough to show every column.
+        labels << caption.replace(QStringLiteral(" ["), QStringLiteral("\n[")).trimmed();
+    }
     setHorizontalHeaderLabels(labels);
+    fitColumns();
+}
+
+void RecordGrid::fitColumns() {
     resizeColumnsToContents();
+    int total = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        total += isColumnHidden(c) ? 0 : columnWidth(c);
+    const int available = viewport()->width();
+    if (total <= available || total == 0)
+        return;
+    // Narrower columns, never narrower than their values.
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, std::max(sizeHintForColumn(c), columnWidth(c) * available / total));
+}
+
+void RecordGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    fitColumns();
 }
 
 void RecordGrid::setRecords(const std::vector<QVariantMap>& records, const QString& keyField) {
@@ -55,7 +76,7 @@ void RecordGrid::setRecords(const std::vector<QVariantMap>& records, const QStri
             setItem(r, c, item);
         }
     }
-    resizeColumnsToContents();
+    fitColumns();
 }
 
 QVariant RecordGrid::keyOfRow(int row) const {

@@ -33,7 +33,13 @@ public:
     void retranslate();
     QString cellText(int row, const QString& field) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Columns as wide as their contents, narrowed to the view when too wide.
+    void fitColumns();
+
     std::vector<GridColumn> columns_;
 };
 

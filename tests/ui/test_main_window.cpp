@@ -282,6 +282,14 @@ private slots:
         QCOMPARE(QString::fromStdString((**ui).messages.back()), text(3084_msg));
     }
 
+    void closingPutsTheOpenProjectFirstInTheRecentList() {
+        openProjectWithRooms();
+        window->close();
+        QFile list(QString::fromStdString(currentFile().recentProjectsFile()));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(list.readLine()).trimmed(), nextFile);
+    }
+
     void openingAFileThatIsNotAProjectChangesNothing() {
         openProjectWithRooms();
         const std::string open = currentFile().projectPath;
