@@ -7,6 +7,7 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "ui/GuardedCommand.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/TconfLingua.h"
 #include "ui/Tfabout.h"
@@ -47,22 +48,6 @@ QString applicationTitle(const std::string& edition) {
 
 QPixmap programPicture(const char* name) {
     return QPixmap(QString::fromStdString(process().programFolderWithSep) + QString::fromLatin1(name));
-}
-
-// Runs a command with the wait cursor; a failure is shown as its message.
-template <class Command>
-bool guarded(Command command) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool done = false;
-    try {
-        done = command();
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        userInterface().showMessageText(e.what());
-        return false;
-    }
-    QApplication::restoreOverrideCursor();
-    return done;
 }
 
 std::optional<RecentProject> openProjectEntry() {
@@ -304,8 +289,8 @@ void TFMainNew::newProjectCommand() {
     const QString path = chooseFile_(true);
     if (path.isEmpty())
         return;
-    guarded([&] { return newProject(path.toStdString()); });
-    refreshRecentProjects();
+    runGuarded([&] { return newProject(path.toStdString()); });
+    afterProjectCommand();
 }
 
 void TFMainNew::openProjectCommand() {
@@ -323,14 +308,27 @@ void TFMainNew::saveAsCommand() {
     const QString path = chooseFile_(true);
     if (path.isEmpty())
         return;
-    guarded([&] { return saveProjectAs(path.toStdString()); });
-    refreshRecentProjects();
+    runGuarded([&] { return saveProjectAs(path.toStdString()); });
+    afterProjectCommand();
 }
 
 bool TFMainNew::openProjectFile(const QString& path) {
-    const bool opened = guarded([&] { return openProject(path.toStdString()); });
-    refreshRecentProjects();
+    const bool opened = runGuarded([&] { return openProject(path.toStdString()); });
+    afterProjectCommand();
     return opened;
+}
+
+void TFMainNew::afterProjectCommand() {
+    refreshRecentProjects();
+    if (dataModule().isConnected())
+        return;
+    // An open that failed half-way leaves no project: back to the start page.
+    clearTree();
+    room_.reset(), manifold_.reset(), circuit_.reset();
+    attiva_menu(false);
+    Label10_->clear();
+    leftPanel_->setCurrentWidget(Panel12_);
+    pages_.Notebook1->setCurrentIndex(Tabellare_inizio);
 }
 
 void TFMainNew::executeStartChoice() {

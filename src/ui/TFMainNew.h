@@ -83,6 +83,8 @@ private:
     void connectPages();
     void attiva_menu(bool enabled);
     void refreshRecentProjects();
+    // The recent list, and the start page again when no project is open.
+    void afterProjectCommand();
     void languageChanged();
 
     // navigation

@@ -12,6 +12,7 @@
 #include "data/SelectionLists.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "ui/GuardedCommand.h"
 #include "ui/RecordFields.h"
 
 #include <QApplication>
@@ -142,9 +143,11 @@ void TFMainNew::nodeChanged(const QModelIndex& current) {
     if (navigating_ || !current.isValid())
         return;
     const auto kind = static_cast<NodeKind>(current.data(kNodeKindRole).toInt());
-    if (isVisible())
-        leaveForNode(kind);
-    switchPage(kind, current.data(kNodeKeyRole).toString());
+    runGuarded([&] {
+        if (isVisible())
+            leaveForNode(kind);
+        switchPage(kind, current.data(kNodeKeyRole).toString());
+    });
 }
 
 void TFMainNew::leaveForNode(NodeKind kind) {
@@ -203,9 +206,7 @@ void TFMainNew::runRecalculationPass(const RecalculationOptions& options) {
     if (!module().recalculationPending())
         return;
     module().clearRecalculationPending();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    module().calculation().recalculate(options);
-    QApplication::restoreOverrideCursor();
+    runGuarded([&] { module().calculation().recalculate(options); });
 }
 
 // ---- opening
@@ -415,15 +416,17 @@ void TFMainNew::connectPages() {
 
 void TFMainNew::headerEdited(const QString& field, const QVariant& value) {
     setFieldValue(header_, field, value);
-    module().postHeader(header_);
+    runGuarded([&] { module().postHeader(header_); });
 }
 
 void TFMainNew::generalDataEdited(const QString& field, const QVariant& value) {
     setFieldValue(general_, field, value);
-    module().generalDataChanged(general_, field.toStdString());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    module().postGeneralData(general_);
-    QApplication::restoreOverrideCursor();
+    const bool posted = runGuarded([&] {
+        module().generalDataChanged(general_, field.toStdString());
+        module().postGeneralData(general_);
+    });
+    if (!posted)
+        return;
     if (auto stored = module().generalData())
         general_ = *stored;
     if (field == QLatin1String("cod_pav"))
@@ -437,9 +440,11 @@ void TFMainNew::roomEdited(const QString& field, const QVariant& value) {
     if (!room_)
         return;
     setFieldValue(*room_, field, value);
-    module().roomChanged(*room_, field.toStdString());
     const std::optional<NodeKind> kind = currentNodeKind();
-    const bool stored = module().postRoom(*room_, kind ? std::optional<int>(static_cast<int>(*kind)) : std::nullopt);
+    const bool stored = runGuarded([&] {
+        module().roomChanged(*room_, field.toStdString());
+        return module().postRoom(*room_, kind ? std::optional<int>(static_cast<int>(*kind)) : std::nullopt);
+    });
     // A refused room keeps its edited values on the page until corrected.
     if (stored && room_->Amb) {
         room_ = module().room(*room_->Amb);

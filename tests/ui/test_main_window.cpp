@@ -3,6 +3,7 @@
 #include "app/LanguageSetting.h"
 #include "app/Messages.h"
 #include "app/Process.h"
+#include "data/Database.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
@@ -301,6 +302,21 @@ private slots:
         window->openProjectCommand();
         QCOMPARE(currentFile().projectPath, open);
         QCOMPARE((**ui).messages.size(), std::size_t(1));
+    }
+
+    void anOpenThatFailsHalfWayLeavesTheStartPage() {
+        openProjectWithRooms();
+        const std::string damaged = scratch->file("damaged.CQVZ");
+        {
+            Database file(damaged, Database::OpenMode::Create);
+            file.exec("CREATE TABLE TXprogetto (ID INTEGER); CREATE TABLE TXAmbienti (Amb INTEGER);");
+        }
+        QVERIFY(!window->openProjectFile(QString::fromStdString(damaged)));
+        QCOMPARE((**ui).messages.size(), std::size_t(1));
+        QVERIFY(!dataModule().isConnected());
+        QCOMPARE(page(), int(Tabellare_inizio));
+        QVERIFY(window->treeList().rows().empty());
+        QVERIFY(window->findChild<QWidget*>("Panel12")->isVisible());
     }
 
     void editionRows() {
