@@ -353,7 +353,7 @@ void createResultsPage(MainPages& p) {
     p.dxDBTreeList5 = new RecordGrid(QStringLiteral("dxDBTreeList5"),
                                      {{"V_codxamb", {}, "N.", 0}, {"V_Ambiente", {}, "Ambiente"},
                                       {"Codicecollettore", 147_msg}, {"V_RespassoN", 4397_msg},
-                                      {"V_ResTemp", 4399_msg, {}, 1}, {"V_MarpassoN", 4398_msg},
+                                      {"V_ResTemp", 4399_msg, {}, 1}, {"V_MarPassoN", 4398_msg},
                                       {"V_MarTemp", 4400_msg, {}, 1}});
     p.dxDBInspector3 = inspector(p, "dxDBInspector3");
     addRows(p, p.dxDBInspector3, "room", 2526_msg,

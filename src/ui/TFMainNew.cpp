@@ -94,13 +94,16 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
             path += QStringLiteral(".") + filter.defaultSuffix;
         return path;
     };
+    presentDialog_ = [](QDialog& dialog) { dialog.exec(); };
     refreshRecentProjects();
     attiva_menu(false);
     projectOpenHooks().window = this;
+    projectCalculation().setOutcomeHandler([this](const RecalculationOutcome& outcome) { recalculationFinished(outcome); });
     formShow();
 }
 
 TFMainNew::~TFMainNew() {
+    projectCalculation().setOutcomeHandler(nullptr);
     if (projectOpenHooks().window == this) {
         static ProjectWindow noWindow;
         projectOpenHooks().window = &noWindow;

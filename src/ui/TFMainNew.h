@@ -4,6 +4,7 @@
 // start page. It takes part in opening a project through the open
 // procedure's window hooks.
 
+#include "calc/RecalculationPass.h"
 #include "data/CalculationLink.h"
 #include "data/ProjectHooks.h"
 #include "data/ProjectRecords.h"
@@ -18,6 +19,7 @@
 #include <optional>
 
 class QAction;
+class QDialog;
 class QCheckBox;
 class QLineEdit;
 class QLabel;
@@ -33,12 +35,16 @@ public:
     // Chooses a project file; an empty result is a cancel. forSaving picks
     // the save dialog over the open dialog.
     using FileChooser = std::function<QString(bool forSaving)>;
+    // Shows a window the program opens by itself (deleted circuits);
+    // modal unless replaced.
+    using DialogPresenter = std::function<void(QDialog& dialog)>;
 
     // startArgument: a project to open once the window is first shown.
     explicit TFMainNew(const QString& startArgument = {}, QWidget* parent = nullptr);
     ~TFMainNew() override;
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    void setDialogPresenter(DialogPresenter presenter) { presentDialog_ = std::move(presenter); }
 
     // ---- File commands
     void newProjectCommand();
@@ -58,6 +64,8 @@ public:
     std::optional<NodeKind> currentNodeKind() const;
     const TabTreeList& treeList() const { return tree_; }
     void runRecalculationPass(const RecalculationOptions& options);
+    // What a pass asks the window to show or redo.
+    void recalculationFinished(const RecalculationOutcome& outcome);
 
     // The caption translation of every page and menu (also after a language change).
     void formShow();
@@ -108,7 +116,7 @@ private:
     void showCircuit();
     void showResults();
     void showResultRoom(std::int64_t Amb);
-    void refreshCurrentPage();
+    void showResultCircuit(std::int64_t id_circuito);
 
     // edits
     void generalDataEdited(const QString& field, const QVariant& value);
@@ -131,6 +139,7 @@ private:
     std::vector<QAction*> recentActions_;
     std::vector<QAction*> commandsWithoutHandler_;
     FileChooser chooseFile_;
+    DialogPresenter presentDialog_;
     QString startArgument_;
     bool navigating_ = false;
 

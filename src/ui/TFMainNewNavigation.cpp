@@ -7,13 +7,18 @@
 #include "app/Numbers.h"
 #include "app/Process.h"
 #include "app/UserInterface.h"
+#include "calc/RecalculationPass.h"
+#include "calc/WorkingArrays.h"
 #include "data/CalculatedValues.h"
+#include "data/CatalogLookups.h"
 #include "data/InMemoryCatalog.h"
 #include "data/SelectionLists.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 #include "ui/GuardedCommand.h"
 #include "ui/RecordFields.h"
+#include "ui/ResultValues.h"
+#include "ui/TF_brevi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +54,8 @@ QVariantMap roomMap(const Room& room, const QStringList& fields) {
     map[QStringLiteral("V_FX")] = values.V_FX;
     map[QStringLiteral("V_not_circ_separati")] = values.V_not_circ_separati;
     map[QStringLiteral("amb_desc")] = QString::fromStdString(values.amb_desc);
+    if (room.Amb)
+        map.insert(roomResultValues(workingArrays(), *room.Amb, module().catalog()));
     return map;
 }
 
@@ -60,6 +67,7 @@ QVariantMap manifoldMap(const Manifold& manifold) {
     map[QStringLiteral("NattacchiDoppi")] = fieldValue(manifold, QStringLiteral("NattacchiDoppi"));
     map[QStringLiteral("NattacchiBassaTemperatura")] = fieldValue(manifold, QStringLiteral("NattacchiBassaTemperatura"));
     map[QStringLiteral("warner")] = QString::fromStdString(manifoldValues(manifold).warner);
+    map.insert(manifoldResultValues(workingArrays(), manifold.Codice));
     return map;
 }
 
@@ -93,6 +101,18 @@ std::vector<InspectorChoice> choicesOf(const std::vector<SelectionEntry>& entrie
     return choices;
 }
 
+// A circuit in the tree: its number within the room and whether it is too
+// short to show come from the last calculation.
+TreeContent::CircuitEntry treeEntry(const Circuit& circuit) {
+    TreeContent::CircuitEntry entry{circuit.id_circuito, circuit.Codicecollettore, circuit.Codamb, circuit.Codxamb};
+    if (const WorkCircuit* work = workingArrays().circuit(circuit.id_circuito)) {
+        const int deletionLength = catalog().firm.min_lung_circuito_cancella;
+        entry.numberInRoom = work->sequence;
+        entry.tooShort = deletionLength > 0 && work->length <= deletionLength && work->processed;
+    }
+    return entry;
+}
+
 } // namespace
 
 // ---- tree
@@ -109,7 +129,7 @@ void TFMainNew::rebuildTree() {
         for (const Manifold& manifold : module().manifolds())
             content.manifolds.push_back(manifold.Codice);
         for (const Circuit& circuit : module().circuits())
-            content.circuits.push_back({circuit.id_circuito, circuit.Codicecollettore, circuit.Codamb, circuit.Codxamb});
+            content.circuits.push_back(treeEntry(circuit));
     }
     navigating_ = true;
     tree_.rebuild(content);
@@ -197,16 +217,22 @@ void TFMainNew::switchPage(NodeKind kind, const QString& key) {
     pages_.Notebook1->setCurrentIndex(pageOfKind(kind));
 }
 
-void TFMainNew::refreshCurrentPage() {
-    if (auto kind = currentNodeKind())
-        switchPage(*kind, dxDBTreeList1_->currentIndex().data(kNodeKeyRole).toString());
+void TFMainNew::runRecalculationPass(const RecalculationOptions& options) {
+    if (module().recalculationPending())
+        runGuarded([&] { module().calculation().recalculate(options); });
 }
 
-void TFMainNew::runRecalculationPass(const RecalculationOptions& options) {
-    if (!module().recalculationPending())
-        return;
-    module().clearRecalculationPending();
-    runGuarded([&] { module().calculation().recalculate(options); });
+void TFMainNew::recalculationFinished(const RecalculationOutcome& outcome) {
+    if (outcome.changedSupplyTemperature)
+        userInterface().showMessageText(supplyTemperatureChangeText(*outcome.changedSupplyTemperature));
+    if (outcome.rebuildTree)
+        rebuildTree();
+    if (!outcome.deletedCircuits.empty()) {
+        TF_brevi deleted(outcome.deletedCircuits, this);
+        presentDialog_(deleted);
+    }
+    // The supply-temperature window the outcome may ask for comes with the
+    // manifold commands; until then the choice stands as calculated.
 }
 
 // ---- opening
@@ -308,9 +334,11 @@ void TFMainNew::showManifold() {
         return;
     const QVariantMap values = manifoldMap(*manifold_);
     pages_.show(pages_.dxDBInspector5, values);
-    pages_.manifoldTotals["Portata"]->setText(QString::number(manifold_->Portata, 'f', 0));
+    for (auto& [field, edit] : pages_.manifoldTotals)
+        edit->setText(values.contains(field) ? QString::number(values.value(field).toDouble(), 'f', 0) : QString());
     // The circuits of the manifold, in table order.
     const auto rooms = roomsByNumber();
+    const CatalogLookups lookups = module().catalog();
     std::vector<QVariantMap> rows;
     circuit_.reset();
     for (const Circuit& circuit : module().circuits()) {
@@ -319,10 +347,20 @@ void TFMainNew::showManifold() {
             continue;
         if (!circuit_)
             circuit_ = circuit;
-        rows.push_back({{"room", QString::number(circuit.Codamb)},
+        QVariantMap row{{"room", QString::number(circuit.Codamb)},
                         {"Desc", descriptionOf(rooms, circuit.Codamb)},
                         {"number", QString::number(circuit.Codxamb)},
-                        {"id", QVariant::fromValue(circuit.id_circuito)}});
+                        {"id", QVariant::fromValue(circuit.id_circuito)}};
+        if (const WorkCircuit* work = workingArrays().circuit(circuit.id_circuito)) {
+            row["number"] = QString::number(work->sequence);
+            row["occupied"] = QString::fromStdString(lookups.spacingLabel(work->occupiedSpacing));
+            row["perimeter"] = QString::fromStdString(lookups.spacingLabel(work->perimeterSpacing));
+            row["drop"] = work->sigma;
+            row["flow"] = work->flow * 3600;
+            row["pressure"] = work->pressureDrop * 100;
+            row["length"] = work->length;
+        }
+        rows.push_back(row);
     }
     pages_.ListView1->setRecords(rows, QStringLiteral("id"));
     pages_.Panel_listview->show();
@@ -341,7 +379,8 @@ void TFMainNew::showCircuit() {
                                 {"rowid", QVariant::fromValue(passage.rowid)}});
         pages_.DBGrid1->setRecords(passages, QStringLiteral("rowid"));
     }
-    pages_.show(pages_.dxDBInspector1, {});
+    pages_.show(pages_.dxDBInspector1,
+                circuit_ ? circuitResultValues(workingArrays(), circuit_->id_circuito) : QVariantMap());
     if (!room_)
         return;
     showCurrentRoom(pages_.dxDBInspector2, pages_.circuitFixedSpacings, pages_.circuitMixedSpacing, pages_.dxDBEdit2);
@@ -352,12 +391,12 @@ void TFMainNew::showResults() {
     std::vector<QVariantMap> records;
     for (const Circuit& circuit : module().circuits()) {
         auto room = rooms.find(circuit.Codamb);
-        records.push_back({{"V_codxamb", QVariant::fromValue(circuit.Codxamb)},
-                           {"V_Ambiente", room == rooms.end() ? QString()
-                                                              : QString::fromStdString(roomValues(room->second, module().catalog()).amb_desc)},
-                           {"Codicecollettore", QString::fromStdString(circuit.Codicecollettore)},
-                           {"id", QVariant::fromValue(circuit.id_circuito)},
-                           {"Codamb", QVariant::fromValue(circuit.Codamb)}});
+        QVariantMap record = circuitResultValues(workingArrays(), circuit.id_circuito);
+        record["V_Ambiente"] = room == rooms.end() ? QString()
+                                                   : QString::fromStdString(roomValues(room->second, module().catalog()).amb_desc);
+        record["Codicecollettore"] = QString::fromStdString(circuit.Codicecollettore);
+        record["id"] = QVariant::fromValue(circuit.id_circuito);
+        records.push_back(record);
     }
     {
         const QSignalBlocker quiet(pages_.dxDBTreeList5);
@@ -367,6 +406,16 @@ void TFMainNew::showResults() {
     if (room_)
         showCurrentRoom(pages_.dxDBInspector3);
     pages_.show(pages_.dxDBInspector8, {});
+}
+
+void TFMainNew::showResultCircuit(std::int64_t id_circuito) {
+    pages_.show(pages_.dxDBInspector8, circuitResultValues(workingArrays(), id_circuito));
+    for (const Circuit& circuit : module().circuits())
+        if (circuit.id_circuito == id_circuito)
+            if (auto found = module().room(circuit.Codamb)) {
+                room_ = found;
+                showCurrentRoom(pages_.dxDBInspector3);
+            }
 }
 
 void TFMainNew::showResultRoom(std::int64_t Amb) {
@@ -391,16 +440,13 @@ void TFMainNew::connectPages() {
     for (auto& [inspector, fields] : pages_.inspectorFields)
         connect(inspector, &PropertyInspector::invalidNumber, this,
                 [](const QString&, const QString& text) { userInterface().showMessageText(msg(80301_msg) + ": " + text.toStdString()); });
-    // The results list selects its circuit's room (selection, not the
-    // current cell, which the view also sets when it takes the focus).
+    // The results list selects its circuit and the circuit's room (by the
+    // selection, not the current cell, which the view also sets when it
+    // takes the focus).
     connect(pages_.dxDBTreeList5, &QTableWidget::itemSelectionChanged, this, [this] {
         const QVariant id = pages_.dxDBTreeList5->keyOfRow(pages_.dxDBTreeList5->currentRow());
-        for (const Circuit& circuit : module().circuits())
-            if (id.isValid() && circuit.id_circuito == id.toLongLong())
-                if (auto found = module().room(circuit.Codamb)) {
-                    room_ = found;
-                    showCurrentRoom(pages_.dxDBInspector3);
-                }
+        if (id.isValid())
+            runGuarded([&] { showResultCircuit(id.toLongLong()); });
     });
     connect(pages_.executeButton, &QPushButton::clicked, this, &TFMainNew::executeStartChoice);
     connect(pages_.StringGrid_ultimifile, &QTableWidget::cellDoubleClicked, this, &TFMainNew::executeStartChoice);

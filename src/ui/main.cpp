@@ -1,6 +1,7 @@
 // lumivara: the desktop program.
 
 #include "app/Startup.h"
+#include "calc/RecalculationPass.h"
 #include "ui/QtUserInterface.h"
 #include "ui/TFMainNew.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     lumivara::setUserInterface(std::make_unique<lumivara::ui::QtUserInterface>());
+    lumivara::installProjectCalculation();
     int status = 0;
     {
         const QStringList arguments = QCoreApplication::arguments();

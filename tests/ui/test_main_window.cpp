@@ -3,6 +3,7 @@
 #include "app/LanguageSetting.h"
 #include "app/Messages.h"
 #include "app/Process.h"
+#include "calc/RecalculationPass.h"
 #include "data/Database.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
@@ -26,13 +27,6 @@ using namespace lumivara::ui;
 
 namespace {
 
-// Counts the passes the window and the data module ask of the calculation.
-class RecordingCalculation : public CalculationLink {
-public:
-    std::vector<RecalculationOptions> passes;
-    void recalculate(const RecalculationOptions& options) override { passes.push_back(options); }
-};
-
 QString text(MessageId id) { return QString::fromStdString(msg(id)); }
 
 } // namespace
@@ -42,7 +36,7 @@ class MainWindowTest : public QObject {
 
     std::unique_ptr<test::ScratchFolder> scratch;
     std::unique_ptr<test::RecordedInterface> ui;
-    RecordingCalculation calculation;
+    std::vector<QString> dialogsShown;
     std::unique_ptr<TFMainNew> window;
     QString nextFile;
 
@@ -56,7 +50,7 @@ class MainWindowTest : public QObject {
             Room room = module.newRoom();
             room.Amb = number;
             room.Desc = number == 1 ? "Soggiorno" : "Camera";
-            room.SupT = 30, room.Suppan = 24, room.SupMarg = 4;
+            room.SupT = 30, room.Suppan = 24, room.SupMarg = 4, room.PTot = 1500;
             QVERIFY(module.postRoom(room));
         }
         Manifold manifold = module.newManifold();
@@ -66,6 +60,8 @@ class MainWindowTest : public QObject {
             Circuit circuit{.Codamb = 1, .Codicecollettore = "C1", .Codxamb = n};
             module.writeCircuit(circuit);
         }
+        dataModule().setRecalculationPending();
+        window->runRecalculationPass({true, true, true, false});
         window->rebuildTree();
     }
 
@@ -88,13 +84,14 @@ private slots:
         scratch = std::make_unique<test::ScratchFolder>();
         currentFile().stateFolder = scratch->path().string();
         process().language = 1;
-        projectOpenHooks().calculation = &calculation;
+        installProjectCalculation();
     }
 
     void init() {
         ui = std::make_unique<test::RecordedInterface>();
         window = std::make_unique<TFMainNew>();
         window->setFileChooser([this](bool) { return nextFile; });
+        window->setDialogPresenter([this](QDialog& dialog) { dialogsShown.push_back(dialog.objectName()); });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -104,7 +101,7 @@ private slots:
         dataModule().disconnect();
         currentFile().clearProjectFile();
         ui.reset();
-        calculation.passes.clear();
+        dialogsShown.clear();
     }
 
     void startsOnTheStartPageWithMenusDisabled() {
@@ -129,7 +126,7 @@ private slots:
         QVERIFY(window->findChild<QLabel*>("Label10")->text().endsWith(nextFile));
         QVERIFY(!window->findChild<QWidget*>("Panel12")->isVisible());
         QVERIFY(window->pages().dxDBInspector7->value("cod_pav").toString().size() > 0);
-        QVERIFY(!calculation.passes.empty());
+        QVERIFY(!dataModule().recalculationPending()); // the opening ran the pass
     }
 
     void treeIdsGrowOverRebuildsAndFixedIdsStay() {
@@ -216,17 +213,24 @@ private slots:
 
     void roomEditIsStoredAndRecalculatedOnLeavingForTheRooms() {
         openProjectWithRooms();
+        auto floorTemperature = [&] {
+            window->selectNode(NodeKind::ResultRoom, "1");
+            return window->pages().dxDBInspector8->value("V_ResTemp").toDouble();
+        };
+        const double before = floorTemperature();
+        QVERIFY(before > 20);
+        QVERIFY(!window->pages().dxDBTreeList5->cellText(0, "V_ResTemp").isEmpty());
+
         window->selectNode(NodeKind::Room, "1");
-        calculation.passes.clear();
-        type(roomEditor("Temper_ambiente"), "22,5");
-        QCOMPARE(dataModule().room(1)->Temper_ambiente, 22.5);
-        QVERIFY(calculation.passes.empty()); // only flagged while a room is focused
-        QVERIFY(dataModule().recalculationPending());
+        type(roomEditor("Temper_ambiente"), "24,5");
+        QCOMPARE(dataModule().room(1)->Temper_ambiente, 24.5);
+        QVERIFY(dataModule().recalculationPending()); // only flagged while a room is focused
 
         window->selectNode(NodeKind::RoomsFolder);
-        QCOMPARE(calculation.passes.size(), std::size_t(1));
-        QCOMPARE(calculation.passes[0], (RecalculationOptions{true, true, true, false}));
-        QCOMPARE(window->pages().dxDBTreeList2->cellText(0, "Temper_ambiente"), "22.5");
+        QVERIFY(!dataModule().recalculationPending());
+        QCOMPARE(window->pages().dxDBTreeList2->cellText(0, "Temper_ambiente"), "24.5");
+        QVERIFY(floorTemperature() > before);
+        QVERIFY(dialogsShown.empty());
     }
 
     void refusedRoomShowsTheMessageAndKeepsTheEdit() {
@@ -299,6 +303,7 @@ private slots:
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("not a project");
         notes.close();
+        (**ui).messages.clear();
         window->openProjectCommand();
         QCOMPARE(currentFile().projectPath, open);
         QCOMPARE((**ui).messages.size(), std::size_t(1));
@@ -311,6 +316,7 @@ private slots:
             Database file(damaged, Database::OpenMode::Create);
             file.exec("CREATE TABLE TXprogetto (ID INTEGER); CREATE TABLE TXAmbienti (Amb INTEGER);");
         }
+        (**ui).messages.clear();
         QVERIFY(!window->openProjectFile(QString::fromStdString(damaged)));
         QCOMPARE((**ui).messages.size(), std::size_t(1));
         QVERIFY(!dataModule().isConnected());
