@@ -410,6 +410,8 @@ void createResultsPage(MainPages& p) {
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(left);
     split->addWidget(right);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
     page(p.Notebook1, "Risultati", {heading(p, "Label11", 4355_msg), split});
 }
 

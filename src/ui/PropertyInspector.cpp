@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/Numbers.h"
+#include "ui/NumberDisplay.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,7 @@ namespace {
 QString numberText(const QVariant& value, int decimals) {
     if (!value.isValid() || value.isNull())
         return {};
-    return QString::fromStdString(formatFixed(value.toDouble(), decimals));
+    return displayNumber(value.toDouble(), decimals);
 }
 
 void paintWarning(QWidget* editor, const QString& text) {

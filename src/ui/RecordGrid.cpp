@@ -1,6 +1,7 @@
 #include "ui/RecordGrid.h"
 
 #include "app/Messages.h"
+#include "ui/NumberDisplay.h"
 
 #include <QHeaderView>
 
@@ -61,7 +62,7 @@ void RecordGrid::setRecords(const std::vector<QVariantMap>& records, const QStri
             const QVariant value = record.value(column.field);
             QString text;
             if (column.decimals >= 0 && value.isValid() && value.typeId() != QMetaType::QString)
-                text = QString::number(value.toDouble(), 'f', column.decimals);
+                text = displayNumber(value.toDouble(), column.decimals);
             else if (value.typeId() == QMetaType::Bool)
                 text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
             else

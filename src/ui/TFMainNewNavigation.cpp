@@ -16,6 +16,7 @@
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 #include "ui/GuardedCommand.h"
+#include "ui/NumberDisplay.h"
 #include "ui/RecordFields.h"
 #include "ui/ResultValues.h"
 #include "ui/TF_brevi.h"
@@ -304,7 +305,7 @@ void TFMainNew::showCurrentRoom(PropertyInspector* inspector, QCheckBox* fixedSp
     const QVariantMap values = showCurrentRoom(inspector);
     fixedSpacings->setChecked(values.value("V_FX").toBool());
     mixedSpacing->setChecked(values.value("V_not_circ_separati").toBool());
-    supplyHeight->setText(QString::number(room_->Adduzione, 'f', 2));
+    supplyHeight->setText(displayNumber(room_->Adduzione, 2));
 }
 
 void TFMainNew::showRoom() {
@@ -335,7 +336,7 @@ void TFMainNew::showManifold() {
     const QVariantMap values = manifoldMap(*manifold_);
     pages_.show(pages_.dxDBInspector5, values);
     for (auto& [field, edit] : pages_.manifoldTotals)
-        edit->setText(values.contains(field) ? QString::number(values.value(field).toDouble(), 'f', 0) : QString());
+        edit->setText(values.contains(field) ? displayNumber(values.value(field).toDouble(), 0) : QString());
     // The circuits of the manifold, in table order.
     const auto rooms = roomsByNumber();
     const CatalogLookups lookups = module().catalog();
@@ -506,7 +507,7 @@ void TFMainNew::supplyHeightEdited(QLineEdit* edit) {
         roomEdited(QStringLiteral("Adduzione"), readNumberLenient(edit->text().toStdString()));
     } catch (const NumberFormatError&) {
         userInterface().showMessageText(msg(80301_msg) + ": " + edit->text().toStdString());
-        edit->setText(QString::number(room_->Adduzione, 'f', 2));
+        edit->setText(displayNumber(room_->Adduzione, 2));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "ui/NumberDisplay.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/TFMainNew.h"
 #include "ui/TconfLingua.h"
@@ -339,6 +340,13 @@ private slots:
             QCOMPARE(header->isRowHidden("DataRevisione"), !c.revisionDate);
             QCOMPARE(header->isRowHidden("Realizzato2"), !c.madeBy2);
         }
+    }
+
+    void numbersShowNoNegativeZero() {
+        QCOMPARE(displayNumber(-0.3, 0), "0");
+        QCOMPARE(displayNumber(-0.04, 1), "0.0");
+        QCOMPARE(displayNumber(-0.6, 0), "-1");
+        QCOMPARE(displayNumber(20, 1), "20.0");
     }
 
     void fileDialogFilter() {
