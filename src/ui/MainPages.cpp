@@ -341,6 +341,8 @@ void createCircuitPage(MainPages& p) {
     auto* inspectors = new QSplitter(Qt::Horizontal);
     inspectors->addWidget(p.dxDBInspector1);
     inspectors->addWidget(p.dxDBInspector2);
+    inspectors->setStretchFactor(0, 2);
+    inspectors->setStretchFactor(1, 3);
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(inspectors);
     split->addWidget(supply);
