@@ -143,4 +143,7 @@ private:
 
 ProjectCalculation& projectCalculationState();
 
+// A room the sizing takes on: a number, a demand and an area.
+bool qualifiesForSizing(const RoomInput& in);
+
 } // namespace lumivara
