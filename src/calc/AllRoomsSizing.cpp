@@ -8,6 +8,7 @@
 #include "data/InMemoryCatalog.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumivara {
 
@@ -15,7 +16,11 @@ namespace {
 
 constexpr double kOwnRunHeatPerMetre = 5; // W/m released by a room's own supply run
 
-bool qualifies(const RoomInput& in) { return in.PTot > 0 && in.Amb > 0 && in.SupT > 0 && in.suppan > 0; }
+// A room whose figures ran out of range (absurd input) counts as not sized.
+bool finiteResults(const RoomResults& r, double fieldLength) {
+    return std::isfinite(r.sigma) && std::isfinite(r.deltaThetaHOccupied) && std::isfinite(r.deltaThetaHPerimeter) &&
+           std::isfinite(r.pressureDrop) && std::isfinite(r.meanCircuitLength) && std::isfinite(fieldLength);
+}
 
 // Output of the sized room: its zones at their mean water temperature differences.
 double sizedOutput(const OBJrette& sheet, const RoomResults& results, double A, double Am) {
@@ -30,6 +35,8 @@ double sizedOutput(const OBJrette& sheet, const RoomResults& results, double A, 
 }
 
 } // namespace
+
+bool qualifiesForSizing(const RoomInput& in) { return in.PTot > 0 && in.Amb > 0 && in.SupT > 0 && in.suppan > 0; }
 
 double ProjectCalculation::roomSupply(const WorkRoom& room) const {
     SupplyTemperatureSources sources;
@@ -51,6 +58,9 @@ GeneralDesignData ProjectCalculation::generalDesign() const {
 
 bool ProjectCalculation::prepareRoom(WorkRoom& room, bool roomSizing) {
     OBJrette& sheet = calculationSheet();
+    sheet.environment.catalog = env_.catalog;
+    sheet.environment.limits = env_.limits;
+    sheet.environment.edition = env_.edition;
     sheet.environment.design = designParameters(generalDesign(), roomSupply(room));
     env_.limits->SetRoomLimits(room.sizing.input.Temper_Ambiente, room.sizing.input.wc);
     auto lookup = env_.cache->FindOrBuildTable(room.sizing, *env_.catalog, *env_.limits);
@@ -85,8 +95,8 @@ void ProjectCalculation::applyCrossingRuns(WorkRoom& room) {
     in.supplyRunHeat = servedHeat + kOwnRunHeatPerMetre * own;
 
     in.PTot -= room.crossingHeat;
-    if (room.fieldLength > 0 && in.suppan > 0 && room.crossingLength > 0) {
-        double taken = in.suppan * room.crossingLength / room.fieldLength;
+    if (room.firstPassFieldLength > 0 && in.suppan > 0 && room.crossingLength > 0) {
+        double taken = std::min(in.suppan, in.suppan * room.crossingLength / room.firstPassFieldLength);
         in.Supmarg *= 1 - taken / in.suppan;
         in.suppan -= taken;
     }
@@ -99,23 +109,22 @@ void ProjectCalculation::sizeRoom(WorkRoom& room) {
     const RoomInput original = room.sizing.input;
     applyCrossingRuns(room);
     room.sized = false;
-    if (qualifies(room.sizing.input) && prepareRoom(room, true)) {
+    if (qualifiesForSizing(room.sizing.input) && prepareRoom(room, true)) {
         OBJrette& sheet = calculationSheet();
         sheet.SizeRoom(room.Amb() == design.room, room.circuitsEntered);
         sheet.StoreRoomResults(room.sizing);
         room.fieldLength = std::max(0.0, sheet.totalLength - sheet.supplyLength);
-        room.sized = true;
+        room.sized = finiteResults(room.results(), room.fieldLength);
+    }
+    if (room.sized) {
         computeSupplyRunValues(room);
     } else {
+        room.fieldLength = 0;
         room.processed = true;
         room.sizing.results = RoomResults{};
     }
     // Demand and areas stay the designer's; only the results change.
-    const double crossingHeat = room.crossingHeat;
-    const double crossingLength = room.crossingLength;
     room.sizing.input = original;
-    room.crossingHeat = crossingHeat;
-    room.crossingLength = crossingLength;
 }
 
 void ProjectCalculation::computeSupplyRunValues(const WorkRoom& room) {
@@ -144,15 +153,14 @@ void ProjectCalculation::computeSupplyRunValues(const WorkRoom& room) {
 void ProjectCalculation::SizeAllRooms() {
     TakeDesignRoomSpacings();
     OBJrette& sheet = calculationSheet();
-    sheet.environment.catalog = env_.catalog;
-    sheet.environment.limits = env_.limits;
-    sheet.environment.edition = env_.edition;
     sheet.environment.projectCalculation = true;
 
     for (WorkRoom& room : arrays.rooms) {
         room.processed = false;
-        if (qualifies(room.sizing.input))
+        room.firstPassFieldLength = 0;
+        if (qualifiesForSizing(room.sizing.input))
             sizeRoom(room);
+        room.firstPassFieldLength = room.fieldLength;
     }
     // A room waits for the rooms whose runs cross it; when a whole pass
     // finds nothing ready (runs crossing in a cycle), the next takes them all.

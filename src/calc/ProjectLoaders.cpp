@@ -17,6 +17,8 @@ namespace lumivara {
 namespace {
 
 double finite(double value) { return std::isfinite(value) ? value : 0.0; }
+// Areas, demands, lengths and thicknesses below 0 mean nothing.
+double nonNegative(double value) { return std::max(0.0, finite(value)); }
 
 std::string manifoldKey(const std::string& code) { return upperAscii(trimSpaces(code)); }
 
@@ -24,18 +26,18 @@ RoomInput roomInput(const Room& room) {
     RoomInput in;
     in.Amb = static_cast<int>(room.Amb.value_or(0));
     in.desc = room.Desc;
-    in.SupT = finite(room.SupT);
-    in.suppan = finite(room.Suppan) == 0 ? in.SupT : finite(room.Suppan);
-    in.Supmarg = finite(room.SupMarg);
-    in.PTot = finite(room.PTot.value_or(0));
+    in.SupT = nonNegative(room.SupT);
+    in.suppan = nonNegative(room.Suppan) == 0 ? in.SupT : nonNegative(room.Suppan);
+    in.Supmarg = nonNegative(room.SupMarg);
+    in.PTot = nonNegative(room.PTot.value_or(0));
     in.wc = room.Wc;
-    in.rlambda = finite(room.rlambda);
+    in.rlambda = nonNegative(room.rlambda);
     in.Temper_Ambiente = finite(room.Temper_ambiente);
     in.TSot = finite(room.TSot);
     in.TipoPav = room.tipoPav;
-    in.spes_massetto = finite(room.Spes_massetto);
-    in.Ru_sotto = finite(room.RU_sotto);
-    in.adduzione = finite(room.Adduzione);
+    in.spes_massetto = nonNegative(room.Spes_massetto);
+    in.Ru_sotto = nonNegative(room.RU_sotto);
+    in.adduzione = nonNegative(room.Adduzione);
     in.cambia_rivestimento = room.cambia_rivestimento;
     // A fixed spacing of a zone the room does not have is dropped.
     in.FxResPasso = in.suppan - in.Supmarg < 0.1 ? 0 : static_cast<int>(roundHalfToEven(finite(room.FXResPasso)));
@@ -141,10 +143,10 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
         work.sequence = sequence;
         work.id_circuito = c->id_circuito;
         work.Codicecollettore = c->Codicecollettore;
-        work.adduzione = finite(c->Adduzione);
+        work.adduzione = nonNegative(c->Adduzione);
         work.cod_modifiche = c->cod_modifiche;
-        work.FXSupRicR = std::max(0.0, finite(c->FXSupRicR));
-        work.FXSupRicM = std::max(0.0, finite(c->FXSupRicM));
+        work.FXSupRicR = nonNegative(c->FXSupRicR);
+        work.FXSupRicM = nonNegative(c->FXSupRicM);
         work.FXSupRic = work.FXSupRicR + work.FXSupRicM;
         work.FXRespasso = static_cast<int>(roundHalfToEven(finite(c->FXResPasso)));
         work.FXMarpasso = static_cast<int>(roundHalfToEven(finite(c->FXMarPasso)));
@@ -185,7 +187,7 @@ void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, co
         run.manifold = circuit->Codicecollettore;
         run.crossedRoom = p.Codamb;
         run.servedRoom = circuit->Codamb;
-        run.L = std::max(0.0, finite(p.Lunghezza));
+        run.L = nonNegative(p.Lunghezza);
         run.id_circuito = p.id_circuito;
         run.Dis = true;
         arrays.supplyRuns.push_back(run);
@@ -195,7 +197,7 @@ void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, co
         run.manifold = "X";
         run.crossedRoom = d.DA1;
         run.servedRoom = d.A1;
-        run.L = std::max(0.0, finite(d.LL));
+        run.L = nonNegative(d.LL);
         arrays.supplyRuns.push_back(run);
     }
     std::stable_sort(arrays.supplyRuns.begin(), arrays.supplyRuns.end(), [](const SupplyRun& a, const SupplyRun& b) {
