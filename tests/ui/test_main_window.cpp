@@ -358,18 +358,51 @@ private slots:
         QCOMPARE(projectFileFilter("OSTRAVIN", "P").defaultSuffix, "KVW");
     }
 
-    void screenshotsOfEveryPage() {
-        openProjectWithRooms();
-        const QString circuitKey = QString::number(dataModule().circuits().front().id_circuito);
+    // The demo project: every page with its results, saved as pictures for a look.
+    QString openDemo() {
+        const QString path = QString::fromStdString(scratch->file("demo.CQVZ"));
+        QFile::remove(path);
+        if (!QFile::copy(QString::fromStdString(test::suiteDir() + "/projects/demo.CQVZ"), path))
+            return {};
+        return window->openProjectFile(path) ? path : QString();
+    }
+
+    void demoProjectOnEveryPage() {
+        QVERIFY(!openDemo().isEmpty());
+        QVERIFY(window->treeList().find(4)); // the demo has circuits: results folder
+        const auto circuits = dataModule().circuits();
+        QVERIFY(!circuits.empty());
+        const Circuit& circuit = circuits.front();
         const std::pair<NodeKind, QString> nodes[] = {
             {NodeKind::Root, {}}, {NodeKind::GeneralData, {}}, {NodeKind::RoomsFolder, {}},
-            {NodeKind::Room, "1"}, {NodeKind::ManifoldsFolder, {}}, {NodeKind::Manifold, "C1"},
-            {NodeKind::Circuit, circuitKey}, {NodeKind::ResultRoom, "1"}};
+            {NodeKind::Room, QString::number(circuit.Codamb)}, {NodeKind::ManifoldsFolder, {}},
+            {NodeKind::Manifold, QString::fromStdString(circuit.Codicecollettore)},
+            {NodeKind::Circuit, QString::number(circuit.id_circuito)},
+            {NodeKind::ResultRoom, QString::number(circuit.Codamb)}};
         for (const auto& [kind, key] : nodes) {
-            window->selectNode(kind, key);
+            QVERIFY(window->selectNode(kind, key));
+            QCOMPARE(page(), pageOfKind(kind));
             const QString name = window->pages().Notebook1->currentWidget()->objectName();
             QVERIFY(window->grab().save(QStringLiteral(LUMIVARA_BUILD_DIR "/page_%1_%2.png").arg(page()).arg(name)));
         }
+        // The manifold page lists its circuits with their results.
+        window->selectNode(NodeKind::Manifold, QString::fromStdString(circuit.Codicecollettore));
+        QVERIFY(window->pages().ListView1->rowCount() > 0);
+        QVERIFY(!window->pages().ListView1->cellText(0, "length").isEmpty());
+        QVERIFY(!window->pages().manifoldTotals["V_Potenza_Tot"]->text().isEmpty());
+    }
+
+    void circuitsRemovedAsTooShortAreListedOnce() {
+        QVERIFY(!openDemo().isEmpty());
+        for (int i = 0; i < 2; ++i) {
+            Circuit tiny{.Codamb = 3, .Codicecollettore = "PT", .id_circuito = 100 + i, .cod_modifiche = "01100",
+                         .FXResPasso = 100, .FXSupRicR = 0.2};
+            dataModule().writeCircuit(tiny);
+        }
+        dataModule().setRecalculationPending();
+        window->selectNode(NodeKind::RoomsFolder);
+        QCOMPARE(dialogsShown, std::vector<QString>{"TF_brevi"});
+        QCOMPARE(dataModule().circuitsOfRoom(3).size(), std::size_t(1));
     }
 };
 
