@@ -42,9 +42,10 @@ void RecordGrid::fitColumns() {
     const int available = viewport()->width();
     if (total <= available || total == 0)
         return;
-    // Narrower columns, never narrower than their values.
+    // Long values (descriptions) give way, elided; captions stay readable.
+    QHeaderView* header = horizontalHeader();
     for (int c = 0; c < columnCount(); ++c)
-        setColumnWidth(c, std::max(sizeHintForColumn(c), columnWidth(c) * available / total));
+        setColumnWidth(c, std::max(header->sectionSizeHint(c), columnWidth(c) * available / total));
 }
 
 void RecordGrid::resizeEvent(QResizeEvent* event) {

@@ -37,7 +37,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Columns as wide as their contents, narrowed to the view when too wide.
+    // Columns as wide as their contents; when too wide for the view, long
+    // values are narrowed down to their caption's width.
     void fitColumns();
 
     std::vector<GridColumn> columns_;
