@@ -114,6 +114,10 @@ private slots:
         QCOMPARE(window->findChild<QAction*>("Apri1")->shortcut(), QKeySequence("Alt+A"));
         QCOMPARE(window->findChild<QMenu*>("File1")->title(), "&" + text(349_msg));
 
+        window->findChild<QAction*>("Ambienti1")->trigger();
+        QCOMPARE((**ui).helpPages.size(), std::size_t(1));
+        QVERIFY((**ui).helpPages[0].ends_with("/Helpenglish/Guida_Lumivara/PR000900.htm"));
+
         auto* grid = window->pages().StringGrid_ultimifile;
         QVERIFY(!grid->isVisible());
         window->pages().recentProjectsChoice->setChecked(true);
