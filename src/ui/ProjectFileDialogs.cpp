@@ -36,10 +36,14 @@ ProjectFileFilter projectFileFilter(const QString& editionCode, const QString& d
 }
 
 QString projectsFolder() {
-    const QString folder = QString::fromStdString(process().suiteRoot) + QStringLiteral("/") +
-                           QString::fromStdString(msg(1982_msg));
-    QDir().mkpath(folder);
-    return folder;
+    const QString name = QStringLiteral("/") + QString::fromStdString(msg(1982_msg));
+    const QString folder = QString::fromStdString(process().suiteRoot) + name;
+    if (QDir().mkpath(folder))
+        return folder;
+    // An installed suite is read-only: the user's own data folder then.
+    const QString own = QString::fromStdString(process().stateFolder) + name;
+    QDir().mkpath(own);
+    return own;
 }
 
 } // namespace lumivara::ui

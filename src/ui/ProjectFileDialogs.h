@@ -15,7 +15,8 @@ struct ProjectFileFilter {
 // letter case; the "OSTRAVIN" edition keeps its "KVW" files.
 ProjectFileFilter projectFileFilter(const QString& editionCode, const QString& description);
 
-// The projects folder of the suite root (created when missing).
+// The projects folder of the suite root (created when missing), or of the
+// user's data folder when the suite cannot be written.
 QString projectsFolder();
 
 } // namespace lumivara::ui
