@@ -52,16 +52,30 @@ TEST(Sizing, TooLowSupplyIsAPowerShortfall) {
     EXPECT_EQ(room.results.occupiedSpacing, 50); // the densest spacing comes nearest
 }
 
-TEST(Sizing, FixedOccupiedSpacingWithFreePerimeter) {
-    CalcBench bench;
-    SizingRoom room = calcRoom(40, 10, 3600);
-    room.input.circ_separati = true;
-    room.input.FxResPasso = 150;
-    bench.size(room);
-    EXPECT_EQ(room.results.occupiedSpacing, 150);
-    EXPECT_GE(room.results.perimeterSpacing, 50);
-    EXPECT_LE(room.results.perimeterSpacing, 150);
-    EXPECT_GT(room.results.circuits, 0);
+TEST(Sizing, FixedSpacings) {
+    struct Case {
+        int fixedOccupied, fixedPerimeter;
+        int occupiedLow, occupiedHigh, perimeterLow, perimeterHigh;
+    };
+    const Case cases[] = {
+        {150, 0, 150, 150, 50, 150},   // only row 150 in the occupied zone, the border up to it
+        {0, 100, 100, 500, 100, 100},  // the occupied zone from the fixed border spacing on
+        {100, 200, 100, 100, 100, 100}, // a border wider than the occupied zone takes the occupied row
+    };
+    for (const Case& c : cases) {
+        CalcBench bench;
+        SizingRoom room = calcRoom(40, 10, 3600);
+        room.input.circ_separati = true;
+        room.input.FxResPasso = c.fixedOccupied;
+        room.input.FxMarPasso = c.fixedPerimeter;
+        bench.size(room);
+        const RoomResults& r = room.results;
+        EXPECT_GT(r.circuits, 0) << c.fixedOccupied << "/" << c.fixedPerimeter;
+        EXPECT_GE(r.occupiedSpacing, c.occupiedLow) << c.fixedOccupied << "/" << c.fixedPerimeter;
+        EXPECT_LE(r.occupiedSpacing, c.occupiedHigh) << c.fixedOccupied << "/" << c.fixedPerimeter;
+        EXPECT_GE(r.perimeterSpacing, c.perimeterLow) << c.fixedOccupied << "/" << c.fixedPerimeter;
+        EXPECT_LE(r.perimeterSpacing, c.perimeterHigh) << c.fixedOccupied << "/" << c.fixedPerimeter;
+    }
 }
 
 TEST(Sizing, PerimeterFlagsFollowTheOccupiedOnesWithoutAPerimeterZone) {
