@@ -44,7 +44,7 @@ double ProjectCalculation::roomSupply(const WorkRoom& room) const {
     sources.projectSupply = projectSupplyTemperature;
     for (const WorkCircuit& circuit : arrays.circuits)
         if (circuit.Amb == room.Amb()) {
-            if (const WorkManifold* manifold = arrays.manifold(circuit.Codicecollettore))
+            if (const WorkManifold* manifold = arrays.manifoldOf(circuit))
                 sources.firstCircuitManifolds.push_back(manifold->TH2O);
             break;
         }
