@@ -85,6 +85,8 @@ void ProjectCalculation::LoadManifolds(const std::vector<Manifold>& manifolds) {
         work.TH2O = finite(m->Th2o);
         work.MaxPa = finite(m->MaxPa);
         work.TipoCollettore = m->TipoCollettore;
+        work.NattacchiDoppi = m->NattacchiDoppi;
+        work.NattacchiBassaTemperatura = m->NattacchiBassaTemperatura;
         if (typeChosenFirst)
             for (int j = 1; j <= InMemoryCatalog::manifoldTypeCount; ++j)
                 if (upperAscii(env_.catalog->manifoldType(j)->Nome) == upperAscii(work.TipoCollettore) &&
