@@ -44,7 +44,7 @@ double ProjectCalculation::roomSupply(const WorkRoom& room) const {
     sources.projectSupply = projectSupplyTemperature;
     for (const WorkCircuit& circuit : arrays.circuits)
         if (circuit.Amb == room.Amb()) {
-            if (const WorkManifold* manifold = arrays.manifold(circuit.Codicecollettore))
+            if (const WorkManifold* manifold = arrays.manifoldOf(circuit))
                 sources.firstCircuitManifolds.push_back(manifold->TH2O);
             break;
         }
@@ -95,8 +95,10 @@ void ProjectCalculation::applyCrossingRuns(WorkRoom& room) {
     in.supplyRunHeat = servedHeat + kOwnRunHeatPerMetre * own;
 
     in.PTot -= room.crossingHeat;
+    room.crossingArea = 0;
     if (room.firstPassFieldLength > 0 && in.suppan > 0 && room.crossingLength > 0) {
         double taken = std::min(in.suppan, in.suppan * room.crossingLength / room.firstPassFieldLength);
+        room.crossingArea = taken;
         in.Supmarg *= 1 - taken / in.suppan;
         in.suppan -= taken;
     }

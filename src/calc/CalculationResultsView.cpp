@@ -1,6 +1,9 @@
 #include "calc/CalculationResultsView.h"
 
+#include "app/Messages.h"
 #include "calc/ProjectCalculation.h"
+#include "calc/TableCache.h"
+#include "data/InMemoryCatalog.h"
 
 #include <map>
 
@@ -11,35 +14,35 @@ namespace {
 constexpr double kSecondsPerHour = 3600;
 constexpr double kDaPaPerKPa = 100;
 
+const ProjectCalculation& state() { return projectCalculationState(); }
+
+std::string orSpace(const std::string& text) { return text.empty() ? std::string(" ") : text; }
+
+// The result of `key`, made on first use; nothing when the key has no record.
+template <class Key, class Result, class Make>
+const Result* cachedResult(std::map<Key, Result>& cache, const Key& key, bool exists, Make make) {
+    if (!exists)
+        return nullptr;
+    auto [it, inserted] = cache.try_emplace(key);
+    if (inserted)
+        it->second = make(state(), key);
+    return &it->second;
+}
+
 // Results by key, built on first use after each calculation.
 class ResultsView : public CalculationResults {
 public:
     const RoomResult* room(std::int64_t Amb) const override {
         refresh();
-        if (!state().arrays.room(Amb))
-            return nullptr;
-        auto [it, inserted] = rooms_.try_emplace(Amb);
-        if (inserted)
-            it->second = roomResult(state().arrays, Amb);
-        return &it->second;
+        return cachedResult(rooms_, Amb, state().arrays.room(Amb) != nullptr, roomResult);
     }
     const CircuitResult* circuit(std::int64_t id) const override {
         refresh();
-        if (!state().arrays.circuit(id))
-            return nullptr;
-        auto [it, inserted] = circuits_.try_emplace(id);
-        if (inserted)
-            it->second = circuitResult(state().arrays, id);
-        return &it->second;
+        return cachedResult(circuits_, id, state().arrays.circuit(id) != nullptr, circuitResult);
     }
     const ManifoldResult* manifold(const std::string& code) const override {
         refresh();
-        if (!state().arrays.manifold(code))
-            return nullptr;
-        auto [it, inserted] = manifolds_.try_emplace(code);
-        if (inserted)
-            it->second = manifoldResult(state().arrays, code);
-        return &it->second;
+        return cachedResult(manifolds_, code, state().arrays.manifold(code) != nullptr, manifoldResult);
     }
     bool anyRoomResult() const override {
         for (const WorkRoom& r : state().arrays.rooms)
@@ -49,7 +52,6 @@ public:
     }
 
 private:
-    static const ProjectCalculation& state() { return projectCalculationState(); }
     void refresh() const {
         if (generation_ == state().generation)
             return;
@@ -64,69 +66,119 @@ private:
     mutable std::map<std::string, ManifoldResult> manifolds_;
 };
 
+// Double outlets the manifold's circuits allow: in each run of consecutive
+// circuits of one room, half of those on this manifold whose panel takes
+// double connections.
+std::int64_t doubleOutletsAllowed(const ProjectCalculation& calc, const WorkManifold& manifold) {
+    std::int64_t total = 0, count = 0, room = 0;
+    bool first = true;
+    for (const WorkCircuit& c : calc.arrays.circuits) {
+        if (first || c.Amb != room) {
+            total += count / 2;
+            count = 0;
+            room = c.Amb;
+            first = false;
+        }
+        const WorkRoom* r = calc.arrays.room(c.Amb);
+        if (calc.arrays.manifoldOf(c) != &manifold || !r)
+            continue;
+        const Panel* panel = findSystemRecords(*calc.environment().catalog, r->sizing.input.TipoPav).panel;
+        if (panel && panel->doppioAttacco)
+            ++count;
+    }
+    return total + count / 2;
+}
+
 } // namespace
 
-RoomResult roomResult(const WorkingArrays& arrays, std::int64_t Amb) {
+RoomResult roomResult(const ProjectCalculation& calc, std::int64_t Amb) {
     RoomResult out;
-    const WorkRoom* room = arrays.room(Amb);
+    const WorkRoom* room = calc.arrays.room(Amb);
     if (!room)
         return out;
+    const RoomInput& in = room->sizing.input;
     const RoomResults& r = room->results();
-    out.V_ncircuiti = r.circuits;
-    out.V_ncirc_perim = r.perimeterCircuits;
-    for (const WorkCircuit& c : arrays.circuits)
-        if (c.Amb == Amb && c.lengthComputed && c.length > 0) {
-            out.V_PassoR = c.occupiedLabel;
-            out.V_PassoM = c.perimeterLabel;
-            break;
-        }
+    out.V_ncirceff = room->circuitsEntered;
+    out.V_PRes = room->balance;
+    out.V_Pcol = room->crossingHeat;
+    out.V_sup_di_pass = std::min(room->crossingArea, in.suppan);
+    out.V_Lung_di_pass = room->crossingLength;
+    out.V_warner = orSpace(room->warning);
+    out.V_XNcircric = r.circuits;
+    out.V_Xrespasso = r.occupiedSpacing;
+    out.V_XMarPasso = r.perimeterSpacing;
+    out.V_xminpasso = r.smallestSpacing;
+    out.V_Lungtot = r.meanCircuitLength * r.circuits;
+    out.V_XRespassoN = calc.spacingLabel(in.FxResPasso > 0 ? in.FxResPasso : r.occupiedSpacing);
+    out.V_XMarpassoN = in.FxMarPasso > 0 ? calc.spacingLabel(in.FxMarPasso)
+                       : in.Supmarg <= 0.1 ? "0"
+                                           : calc.spacingLabel(r.perimeterSpacing);
+    out.V_Pabbat_pc = room->balancePercent;
     out.V_DeltaT = r.sigma;
     out.V_Tpavimento = r.floorTemperature;
     out.V_Tmandata = room->supplyTemperature;
-    out.V_LungMedia = r.meanCircuitLength;
-    out.V_Bilancio = room->balance;
-    out.V_BilancioPerc = room->balancePercent;
-    out.V_Avviso = room->warning;
     out.V_Codice = room->code;
     return out;
 }
 
-CircuitResult circuitResult(const WorkingArrays& arrays, std::int64_t id) {
+CircuitResult circuitResult(const ProjectCalculation& calc, std::int64_t id) {
     CircuitResult out;
-    const WorkCircuit* c = arrays.circuit(id);
+    const WorkCircuit* c = calc.arrays.circuit(id);
     if (!c)
         return out;
-    out.V_Sequenza = c->sequence;
-    out.V_PassoR = c->occupiedLabel;
-    out.V_PassoM = c->perimeterLabel;
-    out.V_SupR = c->occupiedArea;
-    out.V_SupM = c->perimeterArea;
-    out.V_SupTot = c->area;
-    out.V_LungSpirale = c->fieldLength;
-    out.V_LungAdduzione = c->supplyLength;
-    out.V_Lungtot = c->length;
-    out.V_DeltaT = c->sigma;
-    out.V_Potenza = c->output;
-    out.V_Portata = c->flow * kSecondsPerHour;
-    out.V_Perdita = c->pressureDrop * kDaPaPerKPa;
-    out.V_Taratura = c->valveSetting;
-    out.V_Nota = c->note;
+    const WorkRoom* room = calc.arrays.room(c->Amb);
+    out.V_codxamb = c->Amb;
+    out.V_warning = orSpace(c->note);
+    out.V_Ambiente = room ? room->sizing.input.desc : std::string();
+    out.V_Respasso = c->occupiedSpacing;
+    out.V_ResDens = c->qOccupied;
+    out.V_ResTemp = c->floorTemperatureOccupied;
+    out.V_MarPasso = c->perimeterSpacing;
+    out.V_MarDens = c->qPerimeter;
+    out.V_MarTemp = c->floorTemperaturePerimeter;
+    out.V_SupRicT = c->area;
+    out.V_SupRicR = c->occupiedArea;
+    out.V_SupRicM = c->perimeterArea;
+    out.V_lungtot = c->length;
+    out.V_lungCirc = c->fieldLength;
+    out.V_lungColl = c->supplyLength;
+    out.V_tc = c->sigma;
+    out.V_Dp = c->pressureDrop * kDaPaPerKPa;
+    out.V_Port_tot = c->flow * kSecondsPerHour;
+    out.V_Port_alto = c->flowWithout * kSecondsPerHour;
+    out.V_Port_basso = out.V_Port_tot - out.V_Port_alto;
+    out.V_pot_alto = c->output;
+    out.V_pot_tot = c->flowWithout > 0 ? c->output * c->flow / c->flowWithout : c->output;
+    out.V_pot_basso = out.V_pot_tot - out.V_pot_alto;
+    out.V_valv = orSpace(c->valveSetting);
+    out.V_RespassoN = c->occupiedLabel;
+    out.V_MarPassoN = c->perimeterLabel;
     out.V_Codice = c->code;
     return out;
 }
 
-ManifoldResult manifoldResult(const WorkingArrays& arrays, const std::string& code) {
+ManifoldResult manifoldResult(const ProjectCalculation& calc, const std::string& code) {
     ManifoldResult out;
-    const WorkManifold* m = arrays.manifold(code);
+    const WorkManifold* m = calc.arrays.manifold(code);
     if (!m)
         return out;
-    out.V_Tmandata = m->TH2O;
-    out.V_Tipo = m->TipoCollettore;
-    out.V_Portata = m->flow * kSecondsPerHour;
-    out.V_DaPa = m->indexTotalDrop * kDaPaPerKPa;
-    out.V_Dpcirc = m->indexPipeDrop * kDaPaPerKPa;
-    out.V_Ncircuiti = m->circuits;
+    out.V_portata_alto = m->flow * kSecondsPerHour;
+    out.V_portata_basso = m->flowWithout * kSecondsPerHour;
+    out.V_Potenza_tot = m->heatDrawn;
+    out.V_potenza_alto = m->netOutput;
+    out.V_Potenza_basso = m->losses;
     out.V_CircuitoIndice = m->indexCircuit;
+    if (m->indexPipeDrop * kDaPaPerKPa > m->MaxPa)
+        out.warner = msg(3723_msg);
+    out.NAttacchiDoppiMaxCalc = doubleOutletsAllowed(calc, *m);
+    if (out.NAttacchiDoppiMaxCalc < m->NattacchiDoppi) {
+        out.warner = msg(66704_msg) + " = " + std::to_string(out.NAttacchiDoppiMaxCalc);
+        out.UsciteCollettoreCalc = m->circuits - out.NAttacchiDoppiMaxCalc + m->NattacchiBassaTemperatura;
+    } else {
+        out.UsciteCollettoreCalc = m->circuits - m->NattacchiDoppi + m->NattacchiBassaTemperatura;
+    }
+    if (out.UsciteCollettoreCalc > calc.general().usc_colle)
+        out.warner = msg(10002_msg);
     return out;
 }
 

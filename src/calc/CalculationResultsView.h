@@ -6,12 +6,12 @@
 
 namespace lumivara {
 
-struct WorkingArrays;
+class ProjectCalculation;
 
 // The values of one room, circuit and manifold in the units the pages show.
-RoomResult roomResult(const WorkingArrays& arrays, std::int64_t Amb);
-CircuitResult circuitResult(const WorkingArrays& arrays, std::int64_t id_circuito);
-ManifoldResult manifoldResult(const WorkingArrays& arrays, const std::string& Codice);
+RoomResult roomResult(const ProjectCalculation& calculation, std::int64_t Amb);
+CircuitResult circuitResult(const ProjectCalculation& calculation, std::int64_t id_circuito);
+ManifoldResult manifoldResult(const ProjectCalculation& calculation, const std::string& Codice);
 
 // The results of the process's project calculation, refreshed after every pass.
 const CalculationResults& calculationResultsView();

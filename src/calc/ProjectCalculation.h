@@ -116,6 +116,9 @@ public:
     void AddCircuitToManifold(const WorkRoom& room, const WorkCircuit& circuit);
     void ComputeValveSettings();
 
+    // The nominal label of the spacing's rule; the number itself without one.
+    std::string spacingLabel(int spacing) const;
+
     // ---- circuits too short: the first one found (calculated by this pass)
     std::optional<RemovedCircuit> FindShortCircuit() const;
 
@@ -135,7 +138,6 @@ private:
     std::pair<double, double> circuitSupply(const WorkCircuit& circuit) const;
     double roomSupply(const WorkRoom& room) const;
     GeneralDesignData generalDesign() const;
-    std::string spacingLabel(int spacing) const;
 
     CalculationEnvironment env_;
     GeneralData general_;

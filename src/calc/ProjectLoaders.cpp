@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace lumivara {
@@ -83,6 +85,8 @@ void ProjectCalculation::LoadManifolds(const std::vector<Manifold>& manifolds) {
         work.TH2O = finite(m->Th2o);
         work.MaxPa = finite(m->MaxPa);
         work.TipoCollettore = m->TipoCollettore;
+        work.NattacchiDoppi = m->NattacchiDoppi;
+        work.NattacchiBassaTemperatura = m->NattacchiBassaTemperatura;
         if (typeChosenFirst)
             for (int j = 1; j <= InMemoryCatalog::manifoldTypeCount; ++j)
                 if (upperAscii(env_.catalog->manifoldType(j)->Nome) == upperAscii(work.TipoCollettore) &&
@@ -133,6 +137,9 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
             return manifoldKey(a->Codicecollettore) < manifoldKey(b->Codicecollettore);
         return a->id_circuito < b->id_circuito;
     });
+    std::map<std::string, int> manifoldByKey;
+    for (std::size_t i = arrays.manifolds.size(); i-- > 0;)
+        manifoldByKey[manifoldKey(arrays.manifolds[i].code)] = static_cast<int>(i);
     std::int64_t previousRoom = 0;
     int sequence = 0;
     for (const Circuit* c : ordered) {
@@ -143,6 +150,8 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
         work.sequence = sequence;
         work.id_circuito = c->id_circuito;
         work.Codicecollettore = c->Codicecollettore;
+        if (auto found = manifoldByKey.find(manifoldKey(c->Codicecollettore)); found != manifoldByKey.end())
+            work.manifoldIndex = found->second;
         work.adduzione = nonNegative(c->Adduzione);
         work.cod_modifiche = c->cod_modifiche;
         work.FXSupRicR = nonNegative(c->FXSupRicR);
@@ -152,25 +161,31 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
         work.FXMarpasso = static_cast<int>(roundHalfToEven(finite(c->FXMarPasso)));
         arrays.circuits.push_back(std::move(work));
     }
+    std::map<std::int64_t, int> circuitsByRoom;
+    for (const WorkCircuit& c : arrays.circuits)
+        ++circuitsByRoom[c.Amb];
     for (WorkRoom& room : arrays.rooms)
-        room.circuitsEntered = static_cast<int>(std::count_if(
-            arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) { return c.Amb == room.Amb(); }));
+        room.circuitsEntered = circuitsByRoom[room.Amb()];
 }
 
 void ProjectCalculation::AssignRoomSupplyTemperatures() {
+    // The manifolds feeding each room, in manifold order.
+    std::map<std::int64_t, std::set<int>> feeding;
+    for (const WorkCircuit& c : arrays.circuits)
+        if (c.manifoldIndex >= 0)
+            feeding[c.Amb].insert(c.manifoldIndex);
     for (WorkRoom& room : arrays.rooms) {
         room.supplyTemperature = room.secondSupplyTemperature = 0;
+        auto found = feeding.find(room.Amb());
+        if (found == feeding.end())
+            continue;
         bool first = true;
-        for (const WorkManifold& manifold : arrays.manifolds) {
-            bool feeds = std::any_of(arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) {
-                return c.Amb == room.Amb() && manifoldKey(c.Codicecollettore) == manifoldKey(manifold.code);
-            });
-            if (!feeds)
-                continue;
+        for (int index : found->second) {
+            const double temperature = arrays.manifolds[static_cast<std::size_t>(index)].TH2O;
             if (first)
-                room.supplyTemperature = manifold.TH2O;
-            else if (manifold.TH2O != room.supplyTemperature)
-                room.secondSupplyTemperature = manifold.TH2O;
+                room.supplyTemperature = temperature;
+            else if (temperature != room.supplyTemperature)
+                room.secondSupplyTemperature = temperature;
             first = false;
         }
     }

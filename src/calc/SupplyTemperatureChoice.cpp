@@ -162,7 +162,7 @@ std::optional<double> ProjectCalculation::AutoChangeSupplyTemperature() {
     for (WorkManifold& manifold : arrays.manifolds) {
         bool feeds = std::any_of(arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) {
             return (!firm.Cambia_temp_auto_solo_sfav || c.Amb == design.room) &&
-                   arrays.manifold(c.Codicecollettore) == &manifold;
+                   arrays.manifoldOf(c) == &manifold;
         });
         if (feeds) {
             manifold.TH2O = design.supplyTemperature;

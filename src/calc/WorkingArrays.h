@@ -22,6 +22,7 @@ struct WorkRoom {
     // Supply runs of other rooms crossing this one.
     double crossingHeat = 0;         // W
     double crossingLength = 0;       // m of pipe (flow and return)
+    double crossingArea = 0;         // m² of its panelled area they take
     // Distribution results
     double supplyTemperature = 0;    // of its manifold (°C)
     double secondSupplyTemperature = 0; // when its circuits hang on manifolds of another temperature, else 0
@@ -44,6 +45,7 @@ struct WorkCircuit {
     int sequence = 0;                // 1-based within its room
     std::int64_t id_circuito = 0;
     std::string Codicecollettore;
+    int manifoldIndex = -1;          // into the manifolds, −1 when its code names none
     double adduzione = 0;
     std::string cod_modifiche;
     double FXSupRicR = 0, FXSupRicM = 0, FXSupRic = 0;
@@ -100,6 +102,8 @@ struct WorkManifold {
     double TH2O = 0;                 // °C
     double MaxPa = 0;                // daPa
     std::string TipoCollettore;
+    std::int64_t NattacchiDoppi = 0;             // double outlets the designer asks for
+    std::int64_t NattacchiBassaTemperatura = 0;  // low-temperature outlets
     int typeIndex = 0;               // 1..20, 0 when none
     double largestPipeDiameter = 0;  // mm
     int circuits = 0;
@@ -130,6 +134,8 @@ struct WorkingArrays {
     WorkManifold* manifold(const std::string& code);
     const WorkManifold* manifold(const std::string& code) const;
     const WorkCircuit* circuit(std::int64_t id_circuito) const;
+    WorkManifold* manifoldOf(const WorkCircuit& circuit);
+    const WorkManifold* manifoldOf(const WorkCircuit& circuit) const;
     void clear() { *this = WorkingArrays{}; }
 };
 

@@ -1,5 +1,4 @@
 #include "app/Numbers.h"
-#include "calc/CalculationResultsView.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
 #include "data/TDMPannNew.h"
@@ -22,6 +21,11 @@ double shown(double value, int decimals = 1) {
     return roundHalfToEven(value * scale) / scale;
 }
 
+template <class Result>
+const Result& orEmpty(const Result* result, const Result& empty) {
+    return result ? *result : empty;
+}
+
 ordered_json roomJson(const Room& room, const RoomResult& r) {
     return {{"Amb", room.Amb.value_or(0)},
             {"Desc", room.Desc},
@@ -30,17 +34,19 @@ ordered_json roomJson(const Room& room, const RoomResult& r) {
             {"Suppan", room.Suppan},
             {"SupMarg", room.SupMarg},
             {"PTot", room.PTot.value_or(0)},
-            {"V_ncircuiti", r.V_ncircuiti},
-            {"V_ncirc_perim", r.V_ncirc_perim},
-            {"V_PassoR", r.V_PassoR},
-            {"V_PassoM", r.V_PassoM},
+            {"V_XNcircric", r.V_XNcircric},
+            {"V_ncirceff", r.V_ncirceff},
+            {"V_XRespassoN", r.V_XRespassoN},
+            {"V_XMarpassoN", r.V_XMarpassoN},
+            {"V_Lungtot", shown(r.V_Lungtot)},
             {"V_DeltaT", shown(r.V_DeltaT)},
             {"V_Tpavimento", shown(r.V_Tpavimento)},
             {"V_Tmandata", shown(r.V_Tmandata)},
-            {"V_LungMedia", shown(r.V_LungMedia)},
-            {"V_Bilancio", r.V_Bilancio},
-            {"V_BilancioPerc", r.V_BilancioPerc},
-            {"V_Avviso", r.V_Avviso},
+            {"V_Pcol", shown(r.V_Pcol, 0)},
+            {"V_sup_di_pass", shown(r.V_sup_di_pass)},
+            {"V_PRes", r.V_PRes},
+            {"V_Pabbat_pc", r.V_Pabbat_pc},
+            {"V_warner", r.V_warner},
             {"V_Codice", r.V_Codice}};
 }
 
@@ -48,46 +54,52 @@ ordered_json circuitJson(const Circuit& circuit, const CircuitResult& c) {
     return {{"id_circuito", circuit.id_circuito},
             {"Codamb", circuit.Codamb},
             {"Codicecollettore", circuit.Codicecollettore},
-            {"V_Sequenza", c.V_Sequenza},
-            {"V_PassoR", c.V_PassoR},
-            {"V_PassoM", c.V_PassoM},
-            {"V_SupR", c.V_SupR},
-            {"V_SupM", c.V_SupM},
-            {"V_SupTot", c.V_SupTot},
-            {"V_LungSpirale", c.V_LungSpirale},
-            {"V_LungAdduzione", c.V_LungAdduzione},
-            {"V_Lungtot", c.V_Lungtot},
-            {"V_DeltaT", shown(c.V_DeltaT)},
-            {"V_Potenza", shown(c.V_Potenza, 0)},
-            {"V_Portata", shown(c.V_Portata)},
-            {"V_Perdita", shown(c.V_Perdita)},
-            {"V_Taratura", c.V_Taratura},
-            {"V_Nota", c.V_Nota},
+            {"V_Ambiente", c.V_Ambiente},
+            {"V_RespassoN", c.V_RespassoN},
+            {"V_MarPassoN", c.V_MarPassoN},
+            {"V_SupRicR", c.V_SupRicR},
+            {"V_SupRicM", c.V_SupRicM},
+            {"V_SupRicT", c.V_SupRicT},
+            {"V_lungCirc", c.V_lungCirc},
+            {"V_lungColl", c.V_lungColl},
+            {"V_lungtot", c.V_lungtot},
+            {"V_tc", shown(c.V_tc)},
+            {"V_pot_alto", shown(c.V_pot_alto, 0)},
+            {"V_Port_tot", shown(c.V_Port_tot)},
+            {"V_Dp", shown(c.V_Dp)},
+            {"V_valv", c.V_valv},
+            {"V_warning", c.V_warning},
             {"V_Codice", c.V_Codice}};
 }
 
 ordered_json manifoldJson(const Manifold& manifold, const ManifoldResult& m) {
     return {{"Codice", manifold.Codice},
-            {"V_Tmandata", shown(m.V_Tmandata)},
-            {"V_Tipo", m.V_Tipo},
-            {"V_Portata", shown(m.V_Portata)},
-            {"V_DaPa", shown(m.V_DaPa)},
-            {"V_Dpcirc", shown(m.V_Dpcirc)},
-            {"V_Ncircuiti", m.V_Ncircuiti},
-            {"V_CircuitoIndice", m.V_CircuitoIndice}};
+            {"Th2o", manifold.Th2o},
+            {"TipoCollettore", manifold.TipoCollettore},
+            {"Portata", shown(manifold.Portata)},
+            {"DaPa", shown(manifold.DaPa)},
+            {"Dpcirc", shown(manifold.Dpcirc)},
+            {"Ncircuiti", manifold.Ncircuiti},
+            {"V_Potenza_tot", shown(m.V_Potenza_tot, 0)},
+            {"V_CircuitoIndice", m.V_CircuitoIndice},
+            {"UsciteCollettoreCalc", m.UsciteCollettoreCalc},
+            {"warner", m.warner}};
 }
 
 ordered_json resultsJson(const RecalculationOutcome& outcome) {
     TDMPannNew& module = dataModule();
-    const WorkingArrays& arrays = workingArrays();
+    const CalculationResults& results = module.calculation().results();
+    const RoomResult noRoom;
+    const CircuitResult noCircuit;
+    const ManifoldResult noManifold;
     ordered_json out{{"rooms", ordered_json::array()}, {"circuits", ordered_json::array()},
                      {"manifolds", ordered_json::array()}};
     for (const Room& room : module.rooms())
-        out["rooms"].push_back(roomJson(room, roomResult(arrays, room.Amb.value_or(0))));
+        out["rooms"].push_back(roomJson(room, orEmpty(results.room(room.Amb.value_or(0)), noRoom)));
     for (const Circuit& circuit : module.circuits())
-        out["circuits"].push_back(circuitJson(circuit, circuitResult(arrays, circuit.id_circuito)));
+        out["circuits"].push_back(circuitJson(circuit, orEmpty(results.circuit(circuit.id_circuito), noCircuit)));
     for (const Manifold& manifold : module.manifolds())
-        out["manifolds"].push_back(manifoldJson(manifold, manifoldResult(arrays, manifold.Codice)));
+        out["manifolds"].push_back(manifoldJson(manifold, orEmpty(results.manifold(manifold.Codice), noManifold)));
     out["deleted_circuits"] = ordered_json::array();
     for (const DeletedCircuitsRow& row : outcome.deletedCircuits)
         out["deleted_circuits"].push_back({{"Amb", row.Amb}, {"Desc", row.description}, {"count", row.count}});
@@ -99,26 +111,26 @@ ordered_json resultsJson(const RecalculationOutcome& outcome) {
 void printText(const ordered_json& results) {
     std::cout << "Rooms\n";
     for (const auto& r : results["rooms"])
-        std::cout << std::setw(4) << r["Amb"].get<long long>() << "  " << std::left << std::setw(22)
+        std::cout << std::setw(4) << r["Amb"].get<long long>() << "  " << std::left << std::setw(24)
                   << r["Desc"].get<std::string>() << std::right << "  P " << r["PTot"] << " W  circuits "
-                  << r["V_ncircuiti"] << "  spacing " << r["V_PassoR"].get<std::string>() << "/"
-                  << r["V_PassoM"].get<std::string>() << "  sigma " << r["V_DeltaT"] << " K  floor "
-                  << r["V_Tpavimento"] << " C  balance " << r["V_Bilancio"] << " W "
-                  << r["V_BilancioPerc"].get<std::string>() << "  " << r["V_Avviso"].get<std::string>() << '\n';
+                  << r["V_XNcircric"] << "  spacing " << r["V_XRespassoN"].get<std::string>() << "/"
+                  << r["V_XMarpassoN"].get<std::string>() << "  sigma " << r["V_DeltaT"] << " K  floor "
+                  << r["V_Tpavimento"] << " C  balance " << r["V_PRes"] << " W "
+                  << r["V_Pabbat_pc"].get<std::string>() << "  " << r["V_warner"].get<std::string>() << '\n';
     std::cout << "Circuits\n";
     for (const auto& c : results["circuits"])
         std::cout << std::setw(6) << c["id_circuito"].get<long long>() << "  room " << c["Codamb"] << "  "
-                  << c["Codicecollettore"].get<std::string>() << "  " << c["V_PassoR"].get<std::string>() << "/"
-                  << c["V_PassoM"].get<std::string>() << "  " << c["V_SupTot"] << " m2  " << c["V_Lungtot"]
-                  << " m  sigma " << c["V_DeltaT"] << " K  " << c["V_Portata"] << " kg/h  " << c["V_Perdita"]
-                  << " daPa  valve " << c["V_Taratura"].get<std::string>() << "  "
-                  << c["V_Nota"].get<std::string>() << '\n';
+                  << c["Codicecollettore"].get<std::string>() << "  " << c["V_RespassoN"].get<std::string>() << "/"
+                  << c["V_MarPassoN"].get<std::string>() << "  " << c["V_SupRicT"] << " m2  " << c["V_lungtot"]
+                  << " m  sigma " << c["V_tc"] << " K  " << c["V_Port_tot"] << " kg/h  " << c["V_Dp"]
+                  << " daPa  valve " << c["V_valv"].get<std::string>() << "  " << c["V_warning"].get<std::string>()
+                  << '\n';
     std::cout << "Manifolds\n";
     for (const auto& m : results["manifolds"])
-        std::cout << "  " << m["Codice"].get<std::string>() << "  " << m["V_Tmandata"] << " C  "
-                  << m["V_Tipo"].get<std::string>() << "  " << m["V_Portata"] << " kg/h  " << m["V_DaPa"]
-                  << " daPa  circuits " << m["V_Ncircuiti"] << "  index " << m["V_CircuitoIndice"].get<std::string>()
-                  << '\n';
+        std::cout << "  " << m["Codice"].get<std::string>() << "  " << m["Th2o"] << " C  "
+                  << m["TipoCollettore"].get<std::string>() << "  " << m["Portata"] << " kg/h  " << m["DaPa"]
+                  << " daPa  circuits " << m["Ncircuiti"] << "  index " << m["V_CircuitoIndice"].get<std::string>()
+                  << "  " << m["warner"].get<std::string>() << '\n';
 }
 
 int runCalc(const std::vector<std::string>& args) {

@@ -9,41 +9,49 @@
 
 namespace lumivara {
 
-// Values in the units the pages show: flows kg/h, pressure drops daPa.
+// Values in the units the pages show: flows kg/h, pressure drops daPa,
+// outputs W, lengths m, areas m², spacings mm.
 struct RoomResult {
-    std::int64_t V_ncircuiti = 0;      // circuits of the sizing
-    std::int64_t V_ncirc_perim = 0;    // of which perimeter circuits
-    std::string V_PassoR, V_PassoM;    // spacing labels
+    std::int64_t V_ncirceff = 0;       // circuits drawn (after removals)
+    double V_PRes = 0;                 // remaining output: output minus demand
+    double V_Pcol = 0;                 // output acquired from supply runs crossing it
+    double V_sup_di_pass = 0;          // area taken by those runs, at most "Suppan"
+    double V_Lung_di_pass = 0;         // their pipe length
+    std::string V_warner = " ";        // warning text, or a space
+    std::int64_t V_XNcircric = 0;      // circuits the sizing requires
+    std::int64_t V_Xrespasso = 0, V_XMarPasso = 0, V_xminpasso = 0;
+    double V_Lungtot = 0;
+    std::string V_XRespassoN, V_XMarpassoN;
+    std::string V_Pabbat_pc;           // balance as a percentage text
+    // Shown besides by the command-line tool and the reports.
     double V_DeltaT = 0;               // σ (K)
     double V_Tpavimento = 0;           // floor temperature (°C)
     double V_Tmandata = 0;             // supply temperature (°C)
-    double V_LungMedia = 0;            // mean circuit length (m)
-    double V_Bilancio = 0;             // W, output minus demand
-    std::string V_BilancioPerc;        // "3%"
-    std::string V_Avviso;              // the room's warning
     std::int64_t V_Codice = 0;         // highest circuit code, −1 when not calculated
 };
 struct CircuitResult {
-    std::int64_t V_Sequenza = 0;       // within its room
-    std::string V_PassoR, V_PassoM;
-    double V_SupR = 0, V_SupM = 0, V_SupTot = 0;     // m²
-    double V_LungSpirale = 0, V_LungAdduzione = 0, V_Lungtot = 0; // m
-    double V_DeltaT = 0;               // K
-    double V_Potenza = 0;              // W
-    double V_Portata = 0;              // kg/h
-    double V_Perdita = 0;              // daPa
-    std::string V_Taratura;            // valve setting
-    std::string V_Nota;
+    std::int64_t V_codxamb = 0;        // its room
+    std::string V_warning = " ";       // note, or a space
+    std::string V_Ambiente;            // room description
+    std::int64_t V_Respasso = 0, V_MarPasso = 0;
+    double V_ResDens = 0, V_ResTemp = 0, V_MarDens = 0, V_MarTemp = 0; // W/m², °C
+    double V_SupRicT = 0, V_SupRicR = 0, V_SupRicM = 0;
+    double V_lungtot = 0, V_lungCirc = 0, V_lungColl = 0;
+    double V_tc = 0;                   // temperature drop σ (K)
+    double V_Dp = 0;                   // daPa
+    double V_Port_tot = 0, V_Port_alto = 0, V_Port_basso = 0; // with, without downward losses, their difference
+    double V_pot_alto = 0, V_pot_tot = 0, V_pot_basso = 0;    // net output, heat drawn, downward losses
+    std::string V_valv = " ";          // valve setting, or a space
+    std::string V_RespassoN, V_MarPassoN;
     std::int64_t V_Codice = 0;
 };
 struct ManifoldResult {
-    double V_Tmandata = 0;             // °C
-    std::string V_Tipo;                // type name
-    double V_Portata = 0;              // kg/h
-    double V_DaPa = 0;                 // index circuit, daPa
-    double V_Dpcirc = 0;               // its pipe drop, daPa
-    std::int64_t V_Ncircuiti = 0;
-    std::string V_CircuitoIndice;
+    double V_portata_alto = 0, V_portata_basso = 0;            // with and without downward losses
+    double V_Potenza_tot = 0, V_potenza_alto = 0, V_Potenza_basso = 0; // heat drawn, net output, losses
+    std::int64_t NAttacchiDoppiMaxCalc = 0;
+    std::int64_t UsciteCollettoreCalc = 0;
+    std::string warner = " ";          // a space, or why the manifold is out of bounds
+    std::string V_CircuitoIndice;      // the index circuit
 };
 
 class CalculationResults {

@@ -197,6 +197,7 @@ TEST_F(ProjectCalculationTest, IndexCircuitAndValveSettings) {
     WorkCircuit low, high;
     low.Amb = high.Amb = 1;
     low.Codicecollettore = high.Codicecollettore = "A";
+    low.manifoldIndex = high.manifoldIndex = 0;
     low.flow = high.flow = 0.05;
     low.length = high.length = 60;
     low.pressureDrop = 2.0;

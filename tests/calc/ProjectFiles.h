@@ -3,8 +3,6 @@
 // project, and large generated projects with varied systems, coverings and
 // overrides, optionally perturbed with absurd values.
 
-#include "TestSupport.h"
-
 #include "calc/RecalculationPass.h"
 #include "data/ProjectOpen.h"
 #include "data/ProjectRecords.h"
@@ -19,9 +17,9 @@
 
 namespace lumivara::test {
 
-// Opens a copy of the built demo project with the project calculation installed.
-inline bool openDemoCopy(const std::string& path) {
-    std::filesystem::copy_file(suiteDir() + "/projects/demo.CQVZ", path,
+// Opens a copy of the demo project of the suite tree with the project calculation installed.
+inline bool openDemoCopy(const std::string& suite, const std::string& path) {
+    std::filesystem::copy_file(suite + "/projects/demo.CQVZ", path,
                                std::filesystem::copy_options::overwrite_existing);
     installProjectCalculation();
     return openProject(path);

@@ -1,6 +1,7 @@
 // The recalculation pass on real project files: the demo project end to end,
 // circuits too short, rooms that cannot be sized, and perturbed projects.
 #include "calc/ProjectFiles.h"
+#include "TestSupport.h"
 
 #include "app/Messages.h"
 #include "data/Tdati_file.h"
@@ -48,7 +49,7 @@ protected:
 // circuits' flows, and every room but the design room (the study, sized at
 // the design spacing) balances.
 TEST_F(ProjectPass, DemoProjectCalculatesAsDesigned) {
-    ASSERT_TRUE(openDemoCopy(scratch.file("demo.CQVZ")));
+    ASSERT_TRUE(openDemoCopy(suiteDir(), scratch.file("demo.CQVZ")));
     RecalculationOutcome outcome = pass();
     ASSERT_TRUE(outcome.ran);
     EXPECT_TRUE(outcome.deletedCircuits.empty());
@@ -90,7 +91,7 @@ TEST_F(ProjectPass, DemoProjectCalculatesAsDesigned) {
 // loop runs until both are gone and the room is counted twice. A room whose
 // system is missing keeps its circuits whatever their stored length.
 TEST_F(ProjectPass, ShortCircuitsGoOneByOneAndUnsizedRoomsKeepTheirs) {
-    ASSERT_TRUE(openDemoCopy(scratch.file("demo.CQVZ")));
+    ASSERT_TRUE(openDemoCopy(suiteDir(), scratch.file("demo.CQVZ")));
     TDMPannNew& module = dataModule();
     for (int i = 0; i < 2; ++i) {
         Circuit tiny;
