@@ -1,90 +1,62 @@
 #include "ui/ResultValues.h"
 
-#include "calc/WorkingArrays.h"
-#include "data/CatalogLookups.h"
+#include "data/CalculationResults.h"
 
 #include <QString>
 
 namespace lumivara::ui {
 namespace {
 
-constexpr double kSecondsPerHour = 3600;
-constexpr double kDaPaPerKPa = 100;
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
-
-// The circuit's output with its downward losses: the water carries both at
-// the same temperature drop, so they stand as the flows with and without them.
-double totalOutput(const WorkCircuit& circuit) {
-    return circuit.flowWithout > 0 ? circuit.output * circuit.flow / circuit.flowWithout : circuit.output;
-}
+QVariant text(const std::string& value) { return QString::fromStdString(value); }
+QVariant whole(std::int64_t value) { return static_cast<qlonglong>(value); }
 
 } // namespace
 
-QVariantMap roomResultValues(const WorkingArrays& arrays, std::int64_t Amb, const CatalogLookups& catalog) {
-    const WorkRoom* room = arrays.room(Amb);
+QVariantMap roomResultValues(const CalculationResults& results, std::int64_t Amb) {
+    const RoomResult* room = results.room(Amb);
     if (!room)
         return {};
-    const RoomResults& results = room->results();
     return {
-        {"V_ncirceff", room->circuitsEntered},
-        {"V_XNcircric", results.circuits},
-        {"V_XRespassoN", text(catalog.spacingLabel(results.occupiedSpacing))},
-        {"V_XMarpassoN", text(catalog.spacingLabel(results.perimeterSpacing))},
-        {"V_warner", room->warning.empty() ? QStringLiteral(" ") : text(room->warning)},
-        {"V_PRes", room->balance},
-        {"V_Pcol", room->crossingHeat},
-        {"V_Lung_di_pass", room->crossingLength},
+        {"V_ncirceff", whole(room->V_ncirceff)},     {"V_PRes", room->V_PRes},
+        {"V_Pcol", room->V_Pcol},                    {"V_sup_di_pass", room->V_sup_di_pass},
+        {"V_Lung_di_pass", room->V_Lung_di_pass},    {"V_warner", text(room->V_warner)},
+        {"V_XNcircric", whole(room->V_XNcircric)},   {"V_XRespassoN", text(room->V_XRespassoN)},
+        {"V_XMarpassoN", text(room->V_XMarpassoN)},
     };
 }
 
-QVariantMap circuitResultValues(const WorkingArrays& arrays, std::int64_t id_circuito) {
-    const WorkCircuit* circuit = arrays.circuit(id_circuito);
+QVariantMap circuitResultValues(const CalculationResults& results, std::int64_t id_circuito) {
+    const CircuitResult* circuit = results.circuit(id_circuito);
     if (!circuit)
         return {};
-    const double flow = circuit->flow * kSecondsPerHour, flowUp = circuit->flowWithout * kSecondsPerHour;
-    const double output = totalOutput(*circuit);
     return {
-        {"V_codxamb", circuit->sequence},
-        {"V_ResDens", circuit->qOccupied},
-        {"V_ResTemp", circuit->floorTemperatureOccupied},
-        {"V_RespassoN", text(circuit->occupiedLabel)},
-        {"V_MarDens", circuit->qPerimeter},
-        {"V_MarTemp", circuit->floorTemperaturePerimeter},
-        {"V_MarPassoN", text(circuit->perimeterLabel)},
-        {"V_SupRicT", circuit->area},
-        {"V_SupRicR", circuit->occupiedArea},
-        {"V_SupRicM", circuit->perimeterArea},
-        {"V_lungtot", circuit->length},
-        {"V_lungCirc", circuit->fieldLength},
-        {"V_lungColl", circuit->supplyLength},
-        {"V_tc", circuit->sigma},
-        {"V_Dp", circuit->pressureDrop * kDaPaPerKPa},
-        {"V_Port_tot", flow},
-        {"V_Port_alto", flowUp},
-        {"V_Port_basso", flow - flowUp},
-        {"V_pot_alto", circuit->output},
-        {"V_pot_tot", output},
-        {"V_pot_basso", output - circuit->output},
-        {"V_valv", circuit->valveSetting.empty() ? QStringLiteral(" ") : text(circuit->valveSetting)},
-        {"V_warning", text(circuit->note)},
+        {"V_codxamb", whole(circuit->V_codxamb)},   {"V_warning", text(circuit->V_warning)},
+        {"V_Ambiente", text(circuit->V_Ambiente)},  {"V_Respasso", whole(circuit->V_Respasso)},
+        {"V_MarPasso", whole(circuit->V_MarPasso)}, {"V_ResDens", circuit->V_ResDens},
+        {"V_ResTemp", circuit->V_ResTemp},          {"V_MarDens", circuit->V_MarDens},
+        {"V_MarTemp", circuit->V_MarTemp},          {"V_SupRicT", circuit->V_SupRicT},
+        {"V_SupRicR", circuit->V_SupRicR},          {"V_SupRicM", circuit->V_SupRicM},
+        {"V_lungtot", circuit->V_lungtot},          {"V_lungCirc", circuit->V_lungCirc},
+        {"V_lungColl", circuit->V_lungColl},        {"V_tc", circuit->V_tc},
+        {"V_Dp", circuit->V_Dp},                    {"V_Port_tot", circuit->V_Port_tot},
+        {"V_Port_alto", circuit->V_Port_alto},      {"V_Port_basso", circuit->V_Port_basso},
+        {"V_pot_alto", circuit->V_pot_alto},        {"V_pot_tot", circuit->V_pot_tot},
+        {"V_pot_basso", circuit->V_pot_basso},      {"V_valv", text(circuit->V_valv)},
+        {"V_RespassoN", text(circuit->V_RespassoN)}, {"V_MarPassoN", text(circuit->V_MarPassoN)},
     };
 }
 
-QVariantMap manifoldResultValues(const WorkingArrays& arrays, const std::string& Codice) {
-    if (!arrays.manifold(Codice))
+QVariantMap manifoldResultValues(const CalculationResults& results, const std::string& Codice) {
+    const ManifoldResult* manifold = results.manifold(Codice);
+    if (!manifold)
         return {};
-    double flow = 0, flowUp = 0, output = 0, outputUp = 0;
-    for (const WorkCircuit& circuit : arrays.circuits)
-        if (circuit.Codicecollettore == Codice) {
-            flow += circuit.flow * kSecondsPerHour;
-            flowUp += circuit.flowWithout * kSecondsPerHour;
-            output += totalOutput(circuit);
-            outputUp += circuit.output;
-        }
     return {
-        {"V_Portata_alto", flowUp},      {"V_Portata_Basso", flow - flowUp}, {"V_Potenza_Tot", output},
-        {"V_Potenza_Alto", outputUp},    {"V_Potenza_basso", output - outputUp},
+        {"V_Portata_alto", manifold->V_portata_alto},   {"V_Portata_Basso", manifold->V_portata_basso},
+        {"V_Potenza_Tot", manifold->V_Potenza_tot},     {"V_Potenza_Alto", manifold->V_potenza_alto},
+        {"V_Potenza_basso", manifold->V_Potenza_basso},
+        {"NAttacchiDoppiMaxCalc", whole(manifold->NAttacchiDoppiMaxCalc)},
+        {"UsciteCollettoreCalc", whole(manifold->UsciteCollettoreCalc)},
+        {"warner", text(manifold->warner)},
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The calculated values the pages show beside the stored fields, read from
-// the last project calculation, in the units of the pages (flows kg/h,
-// pressure drops daPa). A record without a result gives no values.
+// The calculated values of the last project calculation as the pages show
+// them, by the names of their rows and columns. A record without a result
+// gives no values, so its rows stay empty.
 
 #include <QVariantMap>
 
@@ -9,15 +9,14 @@
 #include <string>
 
 namespace lumivara {
-class CatalogLookups;
-struct WorkingArrays;
+class CalculationResults;
 }
 
 namespace lumivara::ui {
 
-QVariantMap roomResultValues(const WorkingArrays& arrays, std::int64_t Amb, const CatalogLookups& catalog);
-QVariantMap circuitResultValues(const WorkingArrays& arrays, std::int64_t id_circuito);
-// The totals of the manifold's circuits: flows and outputs, upward and downward.
-QVariantMap manifoldResultValues(const WorkingArrays& arrays, const std::string& Codice);
+QVariantMap roomResultValues(const CalculationResults& results, std::int64_t Amb);
+QVariantMap circuitResultValues(const CalculationResults& results, std::int64_t id_circuito);
+// The manifold's totals (flows and outputs, upward and downward), outlets and warning.
+QVariantMap manifoldResultValues(const CalculationResults& results, const std::string& Codice);
 
 } // namespace lumivara::ui

@@ -56,7 +56,7 @@ QVariantMap roomMap(const Room& room, const QStringList& fields) {
     map[QStringLiteral("V_not_circ_separati")] = values.V_not_circ_separati;
     map[QStringLiteral("amb_desc")] = QString::fromStdString(values.amb_desc);
     if (room.Amb)
-        map.insert(roomResultValues(workingArrays(), *room.Amb, module().catalog()));
+        map.insert(roomResultValues(module().calculation().results(), *room.Amb));
     return map;
 }
 
@@ -68,7 +68,7 @@ QVariantMap manifoldMap(const Manifold& manifold) {
     map[QStringLiteral("NattacchiDoppi")] = fieldValue(manifold, QStringLiteral("NattacchiDoppi"));
     map[QStringLiteral("NattacchiBassaTemperatura")] = fieldValue(manifold, QStringLiteral("NattacchiBassaTemperatura"));
     map[QStringLiteral("warner")] = QString::fromStdString(manifoldValues(manifold).warner);
-    map.insert(manifoldResultValues(workingArrays(), manifold.Codice));
+    map.insert(manifoldResultValues(module().calculation().results(), manifold.Codice));
     return map;
 }
 
@@ -350,16 +350,15 @@ void TFMainNew::showManifold() {
             circuit_ = circuit;
         QVariantMap row{{"room", QString::number(circuit.Codamb)},
                         {"Desc", descriptionOf(rooms, circuit.Codamb)},
-                        {"number", QString::number(circuit.Codxamb)},
+                        {"number", QString::number(treeEntry(circuit).numberInRoom)},
                         {"id", QVariant::fromValue(circuit.id_circuito)}};
-        if (const WorkCircuit* work = workingArrays().circuit(circuit.id_circuito)) {
-            row["number"] = QString::number(work->sequence);
-            row["occupied"] = QString::fromStdString(lookups.spacingLabel(work->occupiedSpacing));
-            row["perimeter"] = QString::fromStdString(lookups.spacingLabel(work->perimeterSpacing));
-            row["drop"] = work->sigma;
-            row["flow"] = work->flow * 3600;
-            row["pressure"] = work->pressureDrop * 100;
-            row["length"] = work->length;
+        if (const CircuitResult* result = module().calculation().results().circuit(circuit.id_circuito)) {
+            row["occupied"] = QString::fromStdString(lookups.spacingLabel(static_cast<double>(result->V_Respasso)));
+            row["perimeter"] = QString::fromStdString(lookups.spacingLabel(static_cast<double>(result->V_MarPasso)));
+            row["drop"] = result->V_tc;
+            row["flow"] = result->V_Port_tot;
+            row["pressure"] = result->V_Dp;
+            row["length"] = result->V_lungtot;
         }
         rows.push_back(row);
     }
@@ -381,7 +380,7 @@ void TFMainNew::showCircuit() {
         pages_.DBGrid1->setRecords(passages, QStringLiteral("rowid"));
     }
     pages_.show(pages_.dxDBInspector1,
-                circuit_ ? circuitResultValues(workingArrays(), circuit_->id_circuito) : QVariantMap());
+                circuit_ ? circuitResultValues(module().calculation().results(), circuit_->id_circuito) : QVariantMap());
     if (!room_)
         return;
     showCurrentRoom(pages_.dxDBInspector2, pages_.circuitFixedSpacings, pages_.circuitMixedSpacing, pages_.dxDBEdit2);
@@ -392,7 +391,7 @@ void TFMainNew::showResults() {
     std::vector<QVariantMap> records;
     for (const Circuit& circuit : module().circuits()) {
         auto room = rooms.find(circuit.Codamb);
-        QVariantMap record = circuitResultValues(workingArrays(), circuit.id_circuito);
+        QVariantMap record = circuitResultValues(module().calculation().results(), circuit.id_circuito);
         record["V_Ambiente"] = room == rooms.end() ? QString()
                                                    : QString::fromStdString(roomValues(room->second, module().catalog()).amb_desc);
         record["Codicecollettore"] = QString::fromStdString(circuit.Codicecollettore);
@@ -410,7 +409,7 @@ void TFMainNew::showResults() {
 }
 
 void TFMainNew::showResultCircuit(std::int64_t id_circuito) {
-    pages_.show(pages_.dxDBInspector8, circuitResultValues(workingArrays(), id_circuito));
+    pages_.show(pages_.dxDBInspector8, circuitResultValues(module().calculation().results(), id_circuito));
     for (const Circuit& circuit : module().circuits())
         if (circuit.id_circuito == id_circuito)
             if (auto found = module().room(circuit.Codamb)) {
