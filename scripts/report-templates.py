@@ -124,6 +124,9 @@ def rtf(s):
 
 BORDER = "\\clbrdrt\\brdrs\\brdrw6\\clbrdrl\\brdrs\\brdrw6\\clbrdrb\\brdrs\\brdrw6\\clbrdrr\\brdrs\\brdrw6"
 PAGE_WIDTH = 10204  # A4 less two margins of 15 mm, in twips
+# An empty one-point paragraph that starts a new page (a bare \page right
+# after a table is not honoured by every word processor).
+PAGE_BREAK = "\\pard\\plain\\pagebb\\sb0\\sa0\\f0\\fs2\\par\r\n"
 
 
 def table_row(cells, widths, header=False, bold=False, size=16, shade=None):
@@ -176,8 +179,8 @@ def label_value_rows(pairs, widths, size=18):
     return rows
 
 
-def spanning_rows(pairs, widths, size=18):
-    return "".join(table_row([("{\\b %s}" % rtf(label), "ql"), (field(n), "ql")],
+def spanning_rows(pairs, widths, size=18, align="ql"):
+    return "".join(table_row([("{\\b %s}" % rtf(label), "ql"), (field(n), align)],
                              [widths[0], sum(widths[1:])], size=size) for label, n in pairs)
 
 # ---------------------------------------------------------------- texts
@@ -245,6 +248,9 @@ T = {
     "perimeter": ["Zona marginale", "Perimeter zone", "Zona perimetral", "Zone de bordure", "Randzone",
                   "Zona periférica"],
     "spacing": ["Passo", "Spacing", "Paso", "Pas", "VA", "Passo"],
+    "total_short": ["totale", "total", "total", "totale", "gesamt", "total"],
+    "per_short": ["marg.", "perim.", "perim.", "bord.", "Rand", "perif."],
+    "occ_short": ["sogg.", "occup.", "perm.", "séjour", "Aufenth.", "perm."],
     "lengths": ["Lunghezze [m]", "Lengths [m]", "Longitudes [m]", "Longueurs [m]", "Längen [m]",
                 "Comprimentos [m]"],
     "circuit_len": ["circuito", "circuit", "circuito", "circuit", "Kreis", "circuito"],
@@ -365,9 +371,9 @@ def masks(t):
         + label_value_rows([(t["floor_area"], 4), (t["demand"], 5), (t["panel_area"], 6), (t["balance"], 7),
                             (t["perimeter_area"], 8), (t["gain"], 9), (t["room_temp"], 10),
                             (t["temp_below"], 12), (t["covering_res"], 11), (t["slab_res"], 13),
-                            (t["screed"], 14)], [3302, 1800, 3302, 1800])
-        + spanning_rows([(t["manifold"], 3), (t["panel"], 15), (t["pipe"], 16)], [3302, 6902]))
-    widths = [380, 900] + [560] * 16
+                            (t["screed"], 14)], [3702, 1400, 3702, 1400])
+        + spanning_rows([(t["manifold"], 3), (t["panel"], 15), (t["pipe"], 16)], [3702, 6502]))
+    widths = [360, 1100, 500] + [580, 540, 520, 500] * 2 + [560, 560, 440, 560, 600, 600, 0]
     widths[-1] = PAGE_WIDTH - sum(widths[:-1])
     top = [(rtf(t["no"]), "qc"), (rtf(t["manifold"]), "qc"), (rtf(t["area"]), "qc"),
            (rtf(t["occupied"]), "qc"), ("", "qc"), ("", "qc"), ("", "qc"),
@@ -383,7 +389,7 @@ def masks(t):
     m["ROOMEND"] = (
         "\\pard\\plain\\sb80\\sa120\\keepn\\f0\\fs18 {\\b %s:} |1| \\'b0C\\par\r\n" % rtf(t["supply_temp"])
         + table_row(top, top_widths, header=True, size=14)
-        + table_row(units, widths, header=True, size=14))
+        + table_row(units, widths, header=True, size=12))
     order = [(2, "qc"), (1, "ql"), (3, "qr"), (4, "qc"), (5, "qr"), (7, "qr"), (8, "qr"), (9, "qc"), (10, "qr"),
              (12, "qr"), (13, "qr"), (14, "qr"), (16, "qr"), (17, "qr"), (18, "qr"), (19, "qr"), (22, "qr"),
              (23, "qc")]
@@ -401,12 +407,12 @@ def masks(t):
                             bold=True, size=16, shade=4)
     m["MANTOTDN"] = table_row([(field(1), "ql"), ("", "qr")] + [(field(n), "qr") for n in range(2, 9)],
                               man_widths, bold=True, size=16, shade=4)
-    m["MANCONT"] = paragraph("\\i " + rtf(t["continued"]), size=16) + "\\pard\\plain\\f0\\fs18\\page\r\n"
+    m["MANCONT"] = paragraph("\\i " + rtf(t["continued"]), size=16) + PAGE_BREAK
     m["INSTTOT"] = (heading(t["totals"], 2)
                     + spanning_rows([(t["tot_power"], 1), (t["tot_short"], 2), (t["tot_net"], 3),
                                      (t["tot_area"], 4), (t["tot_length"], 5), (t["tot_water"], 6)],
-                                    [6204, 4000]))
-    m["PAGEBRK"] = "\\pard\\plain\\f0\\fs18\\page\r\n"
+                                    [7204, 3000], align="qr"))
+    m["PAGEBRK"] = PAGE_BREAK
 
     short_widths = [1200, 4004, 1700, 1700, 1600]
     m["SHORTHD"] = (heading(t["short_rooms"], 1) + paragraph(rtf(t["short_note"]), after=160)
@@ -415,15 +421,17 @@ def masks(t):
     m["SHORTROW"] = table_row([(field(1), "qc"), (field(2), "ql")] + [(field(n), "qr") for n in (3, 4, 5)],
                               short_widths)
 
-    list_widths = [420, 1300, 900, 560, 560, 560, 560, 560, 1700, 620, 500, 500, 560, 664, 740]
+    list_widths = [360, 1150, 850, 520, 520, 520, 560, 560, 1550, 560, 560, 560, 560, 560, 0]
     list_widths[-1] = PAGE_WIDTH - sum(list_widths[:-1])
+    top_cells = [t["no"], t["room"], t["covering"], t["area"] + " [m²]", "", "", t["spacing"] + " [mm]", "",
+                 t["runs_through"], t["run_length"], t["lengths"], "", t["flow"], t["valve"], t["manifold"]]
+    top_widths = list_widths[:3] + [sum(list_widths[3:6]), 0, 0, sum(list_widths[6:8]), 0] + list_widths[8:10] \
+        + [sum(list_widths[10:12]), 0] + list_widths[12:]
+    sub_cells = ["", "", "", t["total_short"], t["per_short"], t["occ_short"], t["per_short"], t["occ_short"], "",
+                 "", t["supply_len"], t["circuit_len"], "[l/h]", t["setting"], ""]
     m["CLISTHD"] = (heading(t["circuit_list"], 1)
-                    + table_row([(rtf(s), "qc") for s in [
-                        t["no"], t["room"], t["covering"], t["area"] + " [m²]",
-                        t["perimeter"] + " [m²]", t["occupied"] + " [m²]", t["spacing"] + " " + t["perimeter"]
-                        + " [mm]", t["spacing"] + " " + t["occupied"] + " [mm]", t["runs_through"], t["run_length"],
-                        t["supply_len"] + " [m]", t["circuit_len"] + " [m]", t["flow"] + " [l/h]",
-                        t["valve"], t["manifold"]]], list_widths, header=True, size=13))
+                    + table_row([(rtf(s), "qc") for s in top_cells], top_widths, header=True, size=13)
+                    + table_row([(rtf(s), "qc") for s in sub_cells], list_widths, header=True, size=12))
     aligns = ["qc", "ql", "ql", "qr", "qr", "qr", "qc", "qc", "ql", "qr", "qr", "qr", "qr", "qc", "ql"]
     m["CLISTROW"] = table_row([(field(i + 1), a) for i, a in enumerate(aligns)], list_widths, size=14)
 
