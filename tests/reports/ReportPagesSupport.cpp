@@ -68,6 +68,19 @@ std::vector<std::string> blockNames(const std::string& list) {
     return names;
 }
 
+bool groupsBalanced(const std::string& rtf) {
+    int depth = 0;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\')
+            ++i; // an escaped character or the first letter of a control word
+        else if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 TechnicalReportData sampleReportData(const std::string& edition) {
     TechnicalReportData data;
     data.edition.code = edition;

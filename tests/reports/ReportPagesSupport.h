@@ -34,6 +34,9 @@ std::vector<BlockValues> blocksNamed(const std::string& list, const std::string&
 // The names of the blocks of the list, in order.
 std::vector<std::string> blockNames(const std::string& list);
 
+// RTF groups are balanced and never close more than they opened.
+bool groupsBalanced(const std::string& rtf);
+
 // Three rooms (the third without circuits), two manifolds, four circuits and
 // two supply runs with results.
 TechnicalReportData sampleReportData(const std::string& edition = "CQVZ");

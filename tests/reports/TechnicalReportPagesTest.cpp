@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "data/Database.h"
 #include "reports/PrintEngine.h"
+#include "reports/ReportText.h"
 #include "reports/TechnicalReport.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ namespace lumivara::test {
 namespace {
 
 using Blocks = std::vector<BlockValues>;
+
+// A message as the printout list holds it.
+std::string printed(MessageId id) { return toWindows1252(msg(id)); }
 
 class TechnicalReportPagesTest : public ::testing::Test {
 protected:
@@ -96,7 +100,7 @@ TEST_F(TechnicalReportPagesTest, RoomLayoutFollowsTheFirmSettingAndTheZeroBalanc
         EXPECT_EQ(rooms[1][6], c.bathBalance) << c.edition;
         EXPECT_EQ(rooms[0][6], "-40.00");
         EXPECT_EQ(BlockValues(rooms[0].begin() + 16, rooms[0].end()), c.livingTail) << c.edition;
-        EXPECT_EQ(rooms[2][2], msg(3425_msg)) << "a room without circuits";
+        EXPECT_EQ(rooms[2][2], printed(3425_msg)) << "a room without circuits";
     }
 }
 
@@ -116,7 +120,7 @@ TEST_F(TechnicalReportPagesTest, ManifoldTableWithTotalsAndEditionVariants) {
               (Blocks{{"C1", "24", "3", "40", "270.00", "1550", "1440", "180", "1620"},
                       {"C2", "8", "1", "40", "90.00", "1550", "1440", "180", "1620"}}));
     EXPECT_EQ(blocksNamed(list, "MANTOT"),
-              (Blocks{{msg(1005_msg), "32", "4", "", "360.00", "", "2880", "360", "3240"}}));
+              (Blocks{{printed(1005_msg), "32", "4", "", "360.00", "", "2880", "360", "3240"}}));
     EXPECT_EQ(blocksNamed(list, "INSTTOT"), (Blocks{{"3240", "-40", "3280", "40", "240", "27"}}));
 
     data.edition.code = "MIRADOR_ESP";
@@ -128,7 +132,7 @@ TEST_F(TechnicalReportPagesTest, ManifoldTableWithTotalsAndEditionVariants) {
     EXPECT_TRUE(blocksNamed(list, "MANROW").empty());
     EXPECT_EQ(blocksNamed(list, "MANROWDN")[0], (BlockValues{"C1", "3", "40", "270.00", "1550", "1440", "180", "1620"}));
     EXPECT_EQ(blocksNamed(list, "MANTOTDN")[0],
-              (BlockValues{msg(1005_msg), "4", "", "360.00", "", "2880", "360", "3240"}));
+              (BlockValues{printed(1005_msg), "4", "", "360.00", "", "2880", "360", "3240"}));
 }
 
 TEST_F(TechnicalReportPagesTest, FiftyOneManifoldRowsToAPage) {
@@ -152,7 +156,7 @@ TEST_F(TechnicalReportPagesTest, RoomsShortOfPowerFromThreePercent) {
 
     data.rooms[1].powerBalance = 0;
     EXPECT_EQ(blocksNamed(pages.print([&] { PrintSummaryPages(data); }), "SHORTROW"),
-              (Blocks{{"", msg(1771_msg), "", "", ""}}));
+              (Blocks{{"", printed(1771_msg), "", "", ""}}));
 }
 
 TEST_F(TechnicalReportPagesTest, CircuitListSupplyRunsAndCheckList) {
@@ -166,9 +170,9 @@ TEST_F(TechnicalReportPagesTest, CircuitListSupplyRunsAndCheckList) {
     EXPECT_EQ(circuits[0], (BlockValues{"1", "Soggiorno", "Parquet", "20.0", "1.0", "7.0", "10", "15",
                                         "3-Ripostiglio", "5", "6", "60", "90.0", "3.5", "C1"}));
     EXPECT_EQ(BlockValues(circuits[1].begin(), circuits[1].begin() + 4), (BlockValues{"", "", "", ""}));
-    EXPECT_EQ(circuits[4], (BlockValues{"3", "Ripostiglio", "Parquet", "20.0", "", "", "", "15", msg(10000_msg), "",
+    EXPECT_EQ(circuits[4], (BlockValues{"3", "Ripostiglio", "Parquet", "20.0", "", "", "", "15", printed(10000_msg), "",
                                         "", "", "", "", ""}));
-    EXPECT_EQ(blocksNamed(list, "RUNSROW"), (Blocks{{"3", "Ripostiglio", msg(2857_msg), "5", "1", "1 - Soggiorno"},
+    EXPECT_EQ(blocksNamed(list, "RUNSROW"), (Blocks{{"3", "Ripostiglio", printed(2857_msg), "5", "1", "1 - Soggiorno"},
                                                     {"", "", "", "3", "1", "2 - Bagno"}}));
     EXPECT_EQ(blocksNamed(list, "CHECKROW"), (Blocks{{"Soggiorno"}, {"Soggiorno"}, {"Bagno"}, {"Bagno"}}));
 }
