@@ -4,7 +4,6 @@
 #include "app/Process.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
-#include "reports/ConvertPrintout.h"
 #include "reports/MaskDocument.h"
 #include "reports/PrintTemplates.h"
 #include "reports/TechnicalReport.h"
@@ -49,7 +48,7 @@ std::string technicalReportPath() {
     return file.projectFolder + file.projectBaseName + "_RT.rtf";
 }
 
-bool runTechnicalReportCommand(const std::string& outputFile) {
+bool runTechnicalReportCommand(const std::string& outputFile, const PrintoutConverter& convert) {
     TDMPannNew& project = dataModule();
     project.setRecalculationPending();
     project.calculation().recalculate({.chooseSupplyTemperature = false,
@@ -65,7 +64,7 @@ bool runTechnicalReportCommand(const std::string& outputFile) {
     prepareConversionFolder(run.path());
     if (!PrintTechnicalReport(data, project.connection(), run.path()))
         return false;
-    return ConvertPrintout(run.path(), run.path(), outputFile.empty() ? technicalReportPath() : outputFile);
+    return convert(run.path(), run.path(), outputFile.empty() ? technicalReportPath() : outputFile);
 }
 
 } // namespace lumivara
