@@ -30,12 +30,12 @@ struct ManifoldRow {
 
 // A room wholly on this manifold counts with its panel surface, a room
 // shared with other manifolds with the surfaces of its circuits here.
-double surfaceServed(const TechnicalReportData& data, const std::string& Codice) {
+double surfaceServed(const TechnicalReportData& data, const CircuitsByRoom& circuits, const std::string& Codice) {
     double surface = 0;
     for (const ReportRoom& room : data.rooms) {
         double here = 0;
         bool anyHere = false, anyElsewhere = false;
-        for (const ReportCircuit* c : data.circuitsOf(room.Amb)) {
+        for (const ReportCircuit* c : circuits.of(room.Amb)) {
             if (c->Codicecollettore == Codice) {
                 anyHere = true;
                 here += c->V_SupRicT;
@@ -49,9 +49,9 @@ double surfaceServed(const TechnicalReportData& data, const std::string& Codice)
     return surface;
 }
 
-ManifoldRow manifoldRow(const TechnicalReportData& data, const ReportManifold& m) {
+ManifoldRow manifoldRow(const TechnicalReportData& data, const CircuitsByRoom& circuits, const ReportManifold& m) {
     ManifoldRow row;
-    row.surface = surfaceServed(data, m.Codice);
+    row.surface = surfaceServed(data, circuits, m.Codice);
     row.circuits = static_cast<double>(m.circuits);
     row.TH2O = m.TH2O;
     row.flow = m.flow * 3600;
@@ -101,6 +101,7 @@ PrintRecordBuffer installationTotals(const ManifoldRow& sums, const RoomTotals& 
 
 void PrintManifoldPages(const TechnicalReportData& data, const RoomTotals& totals) {
     const bool withoutSurface = data.edition.manifoldTableWithoutSurface();
+    const CircuitsByRoom circuits(data);
     ManifoldRow sums;
     int row = 0;
     bool firstPage = true;
@@ -116,7 +117,7 @@ void PrintManifoldPages(const TechnicalReportData& data, const RoomTotals& total
             PrintHeader("elcolle1.prn");
             firstPage = false;
         }
-        const ManifoldRow values = manifoldRow(data, m);
+        const ManifoldRow values = manifoldRow(data, circuits, m);
         PrintRecord(rowRecord(data, m.Codice, values, false), withoutSurface ? "elcoldnv.prn" : "elcolle.prn", true);
         sums.add(values);
         row = (row + 1) % kRowsPerPage;

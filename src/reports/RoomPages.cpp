@@ -99,10 +99,11 @@ bool hasRoomPages(const ReportRoom& room) {
 
 RoomTotals PrintRoomPages(const TechnicalReportData& data) {
     RoomTotals totals;
+    const CircuitsByRoom circuitsByRoom(data);
     for (const ReportRoom& room : data.rooms) {
         if (!hasRoomPages(room))
             continue;
-        const std::vector<const ReportCircuit*> circuits = data.circuitsOf(room.Amb);
+        const std::vector<const ReportCircuit*>& circuits = circuitsByRoom.of(room.Amb);
         PrintRecord(roomRecord(data, room, circuits), "ambienti.prn", true);
         if (!circuits.empty()) {
             const ReportManifold* feeding = data.manifold(circuits.front()->Codicecollettore);

@@ -112,10 +112,10 @@ void setRoomColumns(PrintRecordBuffer& record, const ReportRoom& room) {
     record.setText(44, 5, quantityText(room.SupT, belowHundred ? 1 : 0));
 }
 
-void printCircuitList(const TechnicalReportData& data) {
+void printCircuitList(const TechnicalReportData& data, const CircuitsByRoom& circuitsByRoom) {
     printPageBreakAndHeader("panrad02.prn");
     for (const ReportRoom& room : data.rooms) {
-        const std::vector<const ReportCircuit*> circuits = data.circuitsOf(room.Amb);
+        const std::vector<const ReportCircuit*>& circuits = circuitsByRoom.of(room.Amb);
         if (circuits.empty()) {
             PrintRecordBuffer record(224);
             setRoomColumns(record, room);
@@ -145,7 +145,7 @@ void printCircuitList(const TechnicalReportData& data) {
     }
 }
 
-void printRunsThroughRooms(const TechnicalReportData& data) {
+void printRunsThroughRooms(const TechnicalReportData& data, const CircuitsByRoom& circuitsByRoom) {
     printPageBreakAndHeader("panrad03.prn");
     for (const ReportRoom& crossed : data.rooms) {
         bool first = true;
@@ -156,7 +156,7 @@ void printRunsThroughRooms(const TechnicalReportData& data) {
             if (first) {
                 record.setText(0, 8, crossed.code);
                 record.setText(9, 30, crossed.Desc);
-                if (data.circuitsOf(crossed.Amb).empty())
+                if (circuitsByRoom.of(crossed.Amb).empty())
                     record.setText(40, 8, msg(2857_msg));
                 first = false;
             }
@@ -183,15 +183,17 @@ std::string balancePercentageText(const ReportRoom& room) {
 }
 
 void PrintSummaryPages(const TechnicalReportData& data) {
+    const CircuitsByRoom circuits(data);
     printShortRooms(data);
-    printCircuitList(data);
-    printRunsThroughRooms(data);
+    printCircuitList(data, circuits);
+    printRunsThroughRooms(data, circuits);
 }
 
 void PrintCheckList(const TechnicalReportData& data) {
     printPageBreakAndHeader("panrad04.prn");
+    const CircuitsByRoom circuits(data);
     for (const ReportRoom& room : data.rooms)
-        for ([[maybe_unused]] const ReportCircuit* c : data.circuitsOf(room.Amb)) {
+        for ([[maybe_unused]] const ReportCircuit* c : circuits.of(room.Amb)) {
             PrintRecordBuffer record(45);
             record.setText(2, 30, room.Desc);
             PrintRecord(record, "panrad4.prn", true);

@@ -23,12 +23,14 @@ const ReportManifold* TechnicalReportData::manifold(const std::string& Codice) c
     return nullptr;
 }
 
-std::vector<const ReportCircuit*> TechnicalReportData::circuitsOf(std::int64_t Amb) const {
-    std::vector<const ReportCircuit*> result;
-    for (const ReportCircuit& c : circuits)
-        if (c.Codamb == Amb)
-            result.push_back(&c);
-    return result;
+CircuitsByRoom::CircuitsByRoom(const TechnicalReportData& data) {
+    for (const ReportCircuit& c : data.circuits)
+        byRoom_[c.Codamb].push_back(&c);
+}
+
+const std::vector<const ReportCircuit*>& CircuitsByRoom::of(std::int64_t Amb) const {
+    const auto found = byRoom_.find(Amb);
+    return found == byRoom_.end() ? none_ : found->second;
 }
 
 } // namespace lumivara

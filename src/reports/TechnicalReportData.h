@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lumivara {
@@ -78,8 +79,18 @@ struct TechnicalReportData {
 
     const ReportRoom* room(std::int64_t Amb) const;
     const ReportManifold* manifold(const std::string& Codice) const;
-    // The room's circuits in the calculation's order.
-    std::vector<const ReportCircuit*> circuitsOf(std::int64_t Amb) const;
+};
+
+// The circuits of each room in the calculation's order, gathered once per
+// step: the pages of a large project look them up room by room.
+class CircuitsByRoom {
+public:
+    explicit CircuitsByRoom(const TechnicalReportData& data);
+    const std::vector<const ReportCircuit*>& of(std::int64_t Amb) const;
+
+private:
+    std::unordered_map<std::int64_t, std::vector<const ReportCircuit*>> byRoom_;
+    std::vector<const ReportCircuit*> none_;
 };
 
 } // namespace lumivara
