@@ -132,7 +132,7 @@ PAGE_BREAK = "\\pard\\plain\\pagebb\\sb0\\sa0\\f0\\fs2\\par\r\n"
 def table_row(cells, widths, header=False, bold=False, size=16, shade=None):
     """One table row; a cell is (content, align) with content already RTF.
     A width of 0 merges the cell into the one before it."""
-    row = "\\trowd\\trgaph57\\trleft0\\trkeep" + ("\\trhdr" if header else "")
+    row = "\\trowd\\trgaph40\\trleft0\\trkeep" + ("\\trhdr" if header else "")
     x = 0
     merged = [w == 0 for w in widths[1:]] + [False]
     for i, w in enumerate(widths):
@@ -190,6 +190,8 @@ LANGUAGES = ["ITA", "ENG", "ESP", "FRA", "GER", "POR"]
 T = {
     "title": ["RELAZIONE TECNICA", "TECHNICAL REPORT", "INFORME TÉCNICO", "RAPPORT TECHNIQUE",
               "TECHNISCHER BERICHT", "RELATÓRIO TÉCNICO"],
+    "doc_title": ["Relazione tecnica", "Technical report", "Informe técnico", "Rapport technique",
+                  "Technischer Bericht", "Relatório técnico"],
     "subtitle": ["Impianto di riscaldamento a pavimento radiante", "Radiant floor heating system",
                  "Instalación de calefacción por suelo radiante", "Installation de chauffage par plancher rayonnant",
                  "Fußbodenheizung (Flächenheizung)", "Instalação de aquecimento por piso radiante"],
@@ -255,7 +257,7 @@ T = {
                 "Comprimentos [m]"],
     "circuit_len": ["circuito", "circuit", "circuito", "circuit", "Kreis", "circuito"],
     "supply_len": ["adduz.", "supply", "acomet.", "raccord.", "Anbind.", "ligação"],
-    "flow": ["Portata", "Flow", "Caudal", "Débit", "Volumenstrom", "Caudal"],
+    "flow": ["Portata", "Flow", "Caudal", "Débit", "Durchfl.", "Caudal"],
     "power": ["Potenza", "Output", "Potencia", "Puissance", "Leistung", "Potência"],
     "valve": ["Valvola", "Valve", "Válvula", "Vanne", "Ventil", "Válvula"],
     "setting": ["taratura", "setting", "reglaje", "réglage", "Einst.", "regulação"],
@@ -373,7 +375,7 @@ def masks(t):
                             (t["temp_below"], 12), (t["covering_res"], 11), (t["slab_res"], 13),
                             (t["screed"], 14)], [3702, 1400, 3702, 1400])
         + spanning_rows([(t["manifold"], 3), (t["panel"], 15), (t["pipe"], 16)], [3702, 6502]))
-    widths = [360, 1100, 500] + [580, 540, 520, 500] * 2 + [560, 560, 440, 560, 600, 600, 0]
+    widths = [360, 1000, 500] + [580, 540, 520, 500] * 2 + [560, 560, 440, 560, 650, 650, 0]
     widths[-1] = PAGE_WIDTH - sum(widths[:-1])
     top = [(rtf(t["no"]), "qc"), (rtf(t["manifold"]), "qc"), (rtf(t["area"]), "qc"),
            (rtf(t["occupied"]), "qc"), ("", "qc"), ("", "qc"), ("", "qc"),
@@ -388,7 +390,7 @@ def masks(t):
                                        t["supply_len"], "[K]", "[daPa]", "[l/h]", "[W]", t["setting"]]]
     m["ROOMEND"] = (
         "\\pard\\plain\\sb80\\sa120\\keepn\\f0\\fs18 {\\b %s:} |1| \\'b0C\\par\r\n" % rtf(t["supply_temp"])
-        + table_row(top, top_widths, header=True, size=14)
+        + table_row(top, top_widths, header=True, size=12)
         + table_row(units, widths, header=True, size=12))
     order = [(2, "qc"), (1, "ql"), (3, "qr"), (4, "qc"), (5, "qr"), (7, "qr"), (8, "qr"), (9, "qc"), (10, "qr"),
              (12, "qr"), (13, "qr"), (14, "qr"), (16, "qr"), (17, "qr"), (18, "qr"), (19, "qr"), (22, "qr"),
@@ -421,7 +423,7 @@ def masks(t):
     m["SHORTROW"] = table_row([(field(1), "qc"), (field(2), "ql")] + [(field(n), "qr") for n in (3, 4, 5)],
                               short_widths)
 
-    list_widths = [360, 1150, 850, 520, 520, 520, 560, 560, 1550, 560, 560, 560, 560, 560, 0]
+    list_widths = [360, 1100, 850, 520, 520, 520, 560, 560, 1450, 560, 560, 560, 640, 640, 0]
     list_widths[-1] = PAGE_WIDTH - sum(list_widths[:-1])
     top_cells = [t["no"], t["room"], t["covering"], t["area"] + " [m²]", "", "", t["spacing"] + " [mm]", "",
                  t["runs_through"], t["run_length"], t["lengths"], "", t["flow"], t["valve"], t["manifold"]]
@@ -430,7 +432,7 @@ def masks(t):
     sub_cells = ["", "", "", t["total_short"], t["per_short"], t["occ_short"], t["per_short"], t["occ_short"], "",
                  "", t["supply_len"], t["circuit_len"], "[l/h]", t["setting"], ""]
     m["CLISTHD"] = (heading(t["circuit_list"], 1)
-                    + table_row([(rtf(s), "qc") for s in top_cells], top_widths, header=True, size=13)
+                    + table_row([(rtf(s), "qc") for s in top_cells], top_widths, header=True, size=12)
                     + table_row([(rtf(s), "qc") for s in sub_cells], list_widths, header=True, size=12))
     aligns = ["qc", "ql", "ql", "qr", "qr", "qr", "qc", "qc", "ql", "qr", "qr", "qr", "qr", "qc", "ql"]
     m["CLISTROW"] = table_row([(field(i + 1), a) for i, a in enumerate(aligns)], list_widths, size=14)
@@ -500,7 +502,7 @@ def main():
         with open(os.path.join(folder, "prints.sta"), "wb") as f:
             f.write(prints_sta().encode("latin-1"))
         write(os.path.join(folder, "LEGGE10.Rtf"), mask_document(t))
-        write(os.path.join(folder, "INT_REL.RTF"), opening_document(t, t["title"].capitalize()))
+        write(os.path.join(folder, "INT_REL.RTF"), opening_document(t, t["doc_title"]))
         write(os.path.join(folder, "INT_CM.RTF"), opening_document(t, t["roll_title"]))
 
 
