@@ -18,9 +18,10 @@ int cacheResets = 0;
 TEST(CatalogLoad, LoadsTheDemoCatalogAndResetsTheCalculationCaches) {
     CatalogFixture fixture;
     indexResets = cacheResets = 0;
+    const auto installed = catalogLoadHooks();
     catalogLoadHooks() = {[] { ++indexResets; }, [] { ++cacheResets; }};
     fixture.attachAndLoad();
-    catalogLoadHooks() = {};
+    catalogLoadHooks() = installed; // later tests rely on the calculation's own hooks
 
     const InMemoryCatalog& cat = catalog();
     EXPECT_EQ(indexResets, 1);
