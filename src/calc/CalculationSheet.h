@@ -165,6 +165,8 @@ public:
     void SizeRoom(bool isDesignRoom, int existingCircuitCount);
     void StoreRoomResults(SizingRoom& room) const;
 
+    // Flow and pressure drop of the sheet's group split over n circuits.
+    void computeGroupFlow(int circuits);
     // Pra/Teo of the last spacing rule with this spacing, whatever its firm; 1 without one.
     double lengthFactor(int spacing) const;
     const TFMax& limits() const { return *environment.limits; }
@@ -174,7 +176,6 @@ private:
     // ComputeGroup in two steps: lengths and output, then flow and pressure
     // drop of n circuits (not needed while the length alone is over its limit).
     void computeGroupLengths(GroupMode mode);
-    void computeGroupFlow(int circuits);
     bool circuitTooLong(int circuits) const;
     bool roomForMoreCircuits(int circuits) const;
     int countGroup(GroupMode mode, double lengthShare, double heatShare);

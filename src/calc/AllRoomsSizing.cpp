@@ -1,0 +1,187 @@
+// Sizing every room of the project: a first pass without the heat of supply
+// runs crossing the rooms, then passes in an order that sizes the rooms whose
+// runs cross another before that room.
+#include "calc/CalculationSheet.h"
+#include "calc/ProjectCalculation.h"
+#include "calc/TFMax.h"
+#include "calc/TableCache.h"
+#include "data/InMemoryCatalog.h"
+
+#include <algorithm>
+
+namespace lumivara {
+
+namespace {
+
+constexpr double kOwnRunHeatPerMetre = 5; // W/m released by a room's own supply run
+
+bool qualifies(const RoomInput& in) { return in.PTot > 0 && in.Amb > 0 && in.SupT > 0 && in.suppan > 0; }
+
+// Output of the sized room: its zones at their mean water temperature differences.
+double sizedOutput(const OBJrette& sheet, const RoomResults& results, double A, double Am) {
+    double kOccupied = 0, kPerimeter = 0;
+    for (const RoomCurveRow& row : sheet.curve) {
+        if (row.spacing == results.occupiedSpacing)
+            kOccupied = row.kH;
+        if (row.spacing == results.perimeterSpacing)
+            kPerimeter = row.kH;
+    }
+    return (A - Am) * kOccupied * results.deltaThetaHOccupied + Am * kPerimeter * results.deltaThetaHPerimeter;
+}
+
+} // namespace
+
+double ProjectCalculation::roomSupply(const WorkRoom& room) const {
+    SupplyTemperatureSources sources;
+    sources.roomManifold = room.supplyTemperature;
+    sources.projectSupply = projectSupplyTemperature;
+    for (const WorkCircuit& circuit : arrays.circuits)
+        if (circuit.Amb == room.Amb()) {
+            if (const WorkManifold* manifold = arrays.manifold(circuit.Codicecollettore))
+                sources.firstCircuitManifolds.push_back(manifold->TH2O);
+            break;
+        }
+    return roomSupplyTemperature(generalDesign(), sources);
+}
+
+GeneralDesignData ProjectCalculation::generalDesign() const {
+    return {general_.Temp_progetto, general_.Maxlung, general_.MaxPa, general_.Mindtls,
+            general_.Maxdtls,       general_.Mindtal, general_.Maxdtal};
+}
+
+bool ProjectCalculation::prepareRoom(WorkRoom& room, bool roomSizing) {
+    OBJrette& sheet = calculationSheet();
+    sheet.environment.design = designParameters(generalDesign(), roomSupply(room));
+    env_.limits->SetRoomLimits(room.sizing.input.Temper_Ambiente, room.sizing.input.wc);
+    auto lookup = env_.cache->FindOrBuildTable(room.sizing, *env_.catalog, *env_.limits);
+    if (lookup.entry == 0)
+        return false;
+    sheet.LoadRoomIntoSheet(room.sizing);
+    sheet.BuildRoomCurve(room.sizing, env_.cache->entry(lookup.entry), env_.cache->store(), roomSizing);
+    return !sheet.curve.empty();
+}
+
+// The room as the sizing sees it: its own supply runs added, the runs of
+// other rooms crossing it taken off its demand and area.
+void ProjectCalculation::applyCrossingRuns(WorkRoom& room) {
+    RoomInput& in = room.sizing.input;
+    room.crossingHeat = room.crossingLength = 0;
+    double servedLength = 0, servedHeat = 0;
+    for (const SupplyRun& run : arrays.supplyRuns) {
+        if (run.crossedRoom == in.Amb && run.servedRoom != in.Amb) {
+            room.crossingHeat += run.heatPerMetre * 2 * run.effectiveLength;
+            room.crossingLength += 2 * run.effectiveLength;
+        }
+        if (run.servedRoom == in.Amb) {
+            servedLength += 2 * run.effectiveLength;
+            servedHeat += run.heatPerMetre * 2 * run.effectiveLength;
+        }
+    }
+    double own = 2 * in.adduzione;
+    if (env_.edition == "VRQ")
+        own = std::max(0.0, own - servedLength);
+    room.ownSupplyLength = own;
+    in.supplyRunLength = servedLength + own;
+    in.supplyRunHeat = servedHeat + kOwnRunHeatPerMetre * own;
+
+    in.PTot -= room.crossingHeat;
+    if (room.fieldLength > 0 && in.suppan > 0 && room.crossingLength > 0) {
+        double taken = in.suppan * room.crossingLength / room.fieldLength;
+        in.Supmarg *= 1 - taken / in.suppan;
+        in.suppan -= taken;
+    }
+    in.PTot = std::max(0.0, in.PTot);
+    in.suppan = std::max(0.0, in.suppan);
+    in.Supmarg = std::max(0.0, in.Supmarg);
+}
+
+void ProjectCalculation::sizeRoom(WorkRoom& room) {
+    const RoomInput original = room.sizing.input;
+    applyCrossingRuns(room);
+    room.sized = false;
+    if (qualifies(room.sizing.input) && prepareRoom(room, true)) {
+        OBJrette& sheet = calculationSheet();
+        sheet.SizeRoom(room.Amb() == design.room, room.circuitsEntered);
+        sheet.StoreRoomResults(room.sizing);
+        room.fieldLength = std::max(0.0, sheet.totalLength - sheet.supplyLength);
+        room.sized = true;
+        computeSupplyRunValues(room);
+    } else {
+        room.processed = true;
+        room.sizing.results = RoomResults{};
+    }
+    // Demand and areas stay the designer's; only the results change.
+    const double crossingHeat = room.crossingHeat;
+    const double crossingLength = room.crossingLength;
+    room.sizing.input = original;
+    room.crossingHeat = crossingHeat;
+    room.crossingLength = crossingLength;
+}
+
+void ProjectCalculation::computeSupplyRunValues(const WorkRoom& room) {
+    const RoomResults& r = room.results();
+    if (r.meanCircuitLength <= 0 || room.fieldLength <= 0)
+        return;
+    const OBJrette& sheet = calculationSheet();
+    const double A = sheet.panelledArea, Am = sheet.perimeterArea;
+    if (A <= 0)
+        return;
+    const int so = r.occupiedSpacing, sp = r.perimeterSpacing;
+    const double meanSpacing = Am <= 0.1 ? std::max(so, sp) : ((A - Am) * so + Am * sp) / A;
+    const double heatPerMetre = (sizedOutput(sheet, r, A, Am) + sheet.supplyHeat) / room.fieldLength;
+    const double fo = sheet.lengthFactor(so), fp = sheet.lengthFactor(sp);
+    for (SupplyRun& run : arrays.supplyRuns) {
+        if (run.servedRoom != room.Amb())
+            continue;
+        run.effectiveLength = run.Dis ? run.L : run.L * std::max(r.circuits, 0);
+        run.heatPerMetre = heatPerMetre;
+        run.meanSpacing = static_cast<int>(meanSpacing + 0.5);
+        run.occupiedPipeLength = so * ((A - Am) / A * fo) * 2 * run.effectiveLength / 1000;
+        run.perimeterPipeLength = sp * (Am / A * fp) * 2 * run.effectiveLength / 1000;
+    }
+}
+
+void ProjectCalculation::SizeAllRooms() {
+    TakeDesignRoomSpacings();
+    OBJrette& sheet = calculationSheet();
+    sheet.environment.catalog = env_.catalog;
+    sheet.environment.limits = env_.limits;
+    sheet.environment.edition = env_.edition;
+    sheet.environment.projectCalculation = true;
+
+    for (WorkRoom& room : arrays.rooms) {
+        room.processed = false;
+        if (qualifies(room.sizing.input))
+            sizeRoom(room);
+    }
+    // A room waits for the rooms whose runs cross it; when a whole pass
+    // finds nothing ready (runs crossing in a cycle), the next takes them all.
+    auto ready = [&](const WorkRoom& room) {
+        return std::all_of(arrays.supplyRuns.begin(), arrays.supplyRuns.end(), [&](const SupplyRun& run) {
+            if (run.crossedRoom != room.Amb() || run.servedRoom == room.Amb())
+                return true;
+            const WorkRoom* served = arrays.room(run.servedRoom);
+            return !served || served->processed;
+        });
+    };
+    bool previousPassRecomputed = true;
+    for (;;) {
+        bool pending = std::any_of(arrays.rooms.begin(), arrays.rooms.end(),
+                                   [](const WorkRoom& r) { return r.Amb() > 0 && !r.processed; });
+        if (!pending)
+            break;
+        bool recomputed = false;
+        for (WorkRoom& room : arrays.rooms) {
+            if (room.Amb() <= 0 || room.processed || !(ready(room) || !previousPassRecomputed))
+                continue;
+            room.processed = true;
+            sizeRoom(room);
+            room.processed = true;
+            recomputed = true;
+        }
+        previousPassRecomputed = recomputed;
+    }
+    sheet.environment.projectCalculation = false;
+}
+
+} // namespace lumivara

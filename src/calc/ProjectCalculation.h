@@ -1,0 +1,146 @@
+#pragma once
+// The calculation of a whole project over its working arrays: loaders,
+// supply-temperature choice, sizing of every room, distribution over the
+// designer's circuits, manifolds and valves, and the removal of circuits too
+// short. One object lives as long as the process: the design record and the
+// solution list are kept between calculations.
+
+#include "calc/DesignParameters.h"
+#include "calc/WorkingArrays.h"
+#include "data/ProjectRecords.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lumivara {
+
+struct InMemoryCatalog;
+class TDMPannNew;
+class TFMax;
+class TableCache;
+
+// The design room and the values it fixed; kept to detect a change.
+struct DesignRecord {
+    std::int64_t room = 0;
+    double qDes = 0;                 // W/m²
+    double RDes = 0;                 // m²K/W
+    double supplyTemperature = 0;    // °C
+    bool operator==(const DesignRecord&) const = default;
+};
+
+// A row of the solution list of the design room.
+struct SupplySolution {
+    int occupiedSpacing = 0;         // mm
+    int perimeterSpacing = 0;
+    std::string occupiedLabel, perimeterLabel;
+    double supplyTemperature = 0;    // °C, rounded to 0.1
+    std::string balancePercent;
+};
+
+// Everything a calculation reads besides the project's tables.
+struct CalculationEnvironment {
+    const InMemoryCatalog* catalog = nullptr;
+    TFMax* limits = nullptr;
+    TableCache* cache = nullptr;
+    std::string edition;
+};
+
+// What the project's tables give the calculation.
+struct ProjectData {
+    GeneralData general;
+    std::vector<Room> rooms;
+    std::vector<Manifold> manifolds;
+    std::vector<Circuit> circuits;
+    std::vector<Passage> passages;
+    std::vector<DefaultPassage> defaultPassages;
+    static ProjectData read(TDMPannNew& module);
+};
+
+// What a circuit is to be given: its spacings, surfaces and supply.
+struct CircuitShape {
+    enum Group { Modified, Perimeter, Mixed } group = Mixed;
+    int occupiedSpacing = 0, perimeterSpacing = 0;   // mm
+    double occupiedArea = 0, perimeterArea = 0;      // m²
+    double supplyLength = 0;                         // m
+    double supplyHeat = 0;                           // W
+};
+
+struct RemovedCircuit {
+    std::int64_t id_circuito = 0;
+    std::int64_t Amb = 0;
+    std::string description;
+};
+
+class ProjectCalculation {
+public:
+    WorkingArrays arrays;
+    DesignRecord design, previousDesign;
+    std::vector<SupplySolution> solutions;
+    double projectSupplyTemperature = 0;   // forced value in memory, 0 when none
+    double supplyRangeLow = 0, supplyRangeHigh = 0; // the window's range; 0: the firm's
+    unsigned generation = 0;               // counts the loads, so readers know results changed
+    bool supplyWindowWanted = false;       // the design changed and the edition shows the window
+
+    // ---- loaders
+    void LoadManifolds(const std::vector<Manifold>& manifolds);
+    // Fills the rooms; returns the new project floor limit when the warmest
+    // room asks for one.
+    std::optional<std::int64_t> LoadRooms(const std::vector<Room>& rooms, double floorLimit);
+    void LoadCircuits(const std::vector<Circuit>& circuits);
+    void AssignRoomSupplyTemperatures();
+    void LoadSupplyRuns(const std::vector<Passage>& passages, const std::vector<Circuit>& circuits,
+                        const std::vector<DefaultPassage>& defaults);
+    // All four, from the data of the project.
+    std::optional<std::int64_t> Load(const ProjectData& data);
+
+    // ---- supply temperature
+    std::int64_t FindDesignRoom();
+    void DesignSolutions();
+    // Returns the temperature set on the manifolds when the design changed
+    // and the edition changes it by itself.
+    std::optional<double> AutoChangeSupplyTemperature();
+    // The design room's spacings: the solution nearest the supply temperature in use.
+    void TakeDesignRoomSpacings();
+
+    // ---- sizing and distribution
+    void SizeAllRooms();
+    void DistributeAllRooms();
+    void DistributeRoom(WorkRoom& room);
+    void ComputeCircuit(WorkRoom& room, WorkCircuit& circuit, const CircuitShape& shape);
+
+    // ---- manifolds
+    void ChooseManifoldTypes();
+    void AddCircuitToManifold(const WorkRoom& room, const WorkCircuit& circuit);
+    void ComputeValveSettings();
+
+    // ---- circuits too short: the first one found (calculated by this pass)
+    std::optional<RemovedCircuit> FindShortCircuit() const;
+
+    void setEnvironment(const CalculationEnvironment& environment) { env_ = environment; }
+    void setGeneral(const GeneralData& general) { general_ = general; }
+    const GeneralData& general() const { return general_; }
+    const CalculationEnvironment& environment() const { return env_; }
+
+private:
+    bool prepareRoom(WorkRoom& room, bool roomSizing);
+    void sizeRoom(WorkRoom& room);
+    void applyCrossingRuns(WorkRoom& room);
+    void computeSupplyRunValues(const WorkRoom& room);
+    void distributeGroup(WorkRoom& room, CircuitShape::Group group, int count);
+    void storeEmptyCircuits(const WorkRoom& room, double sigma);
+    // The circuit's own supply length and heat, from its runs; 0 without any.
+    std::pair<double, double> circuitSupply(const WorkCircuit& circuit) const;
+    double roomSupply(const WorkRoom& room) const;
+    GeneralDesignData generalDesign() const;
+    std::string spacingLabel(int spacing) const;
+
+    CalculationEnvironment env_;
+    GeneralData general_;
+};
+
+ProjectCalculation& projectCalculationState();
+
+} // namespace lumivara

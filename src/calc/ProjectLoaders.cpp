@@ -1,0 +1,224 @@
+// Filling the working arrays from the project's tables. Values that are not
+// finite numbers read as 0, so a damaged file cannot poison the calculation.
+#include "app/Numbers.h"
+#include "app/TextOps.h"
+#include "app/UserInterface.h"
+#include "calc/ProjectCalculation.h"
+#include "calc/TFMax.h"
+#include "data/InMemoryCatalog.h"
+#include "data/TDMPannNew.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace lumivara {
+
+namespace {
+
+double finite(double value) { return std::isfinite(value) ? value : 0.0; }
+
+std::string manifoldKey(const std::string& code) { return upperAscii(trimSpaces(code)); }
+
+RoomInput roomInput(const Room& room) {
+    RoomInput in;
+    in.Amb = static_cast<int>(room.Amb.value_or(0));
+    in.desc = room.Desc;
+    in.SupT = finite(room.SupT);
+    in.suppan = finite(room.Suppan) == 0 ? in.SupT : finite(room.Suppan);
+    in.Supmarg = finite(room.SupMarg);
+    in.PTot = finite(room.PTot.value_or(0));
+    in.wc = room.Wc;
+    in.rlambda = finite(room.rlambda);
+    in.Temper_Ambiente = finite(room.Temper_ambiente);
+    in.TSot = finite(room.TSot);
+    in.TipoPav = room.tipoPav;
+    in.spes_massetto = finite(room.Spes_massetto);
+    in.Ru_sotto = finite(room.RU_sotto);
+    in.adduzione = finite(room.Adduzione);
+    in.cambia_rivestimento = room.cambia_rivestimento;
+    // A fixed spacing of a zone the room does not have is dropped.
+    in.FxResPasso = in.suppan - in.Supmarg < 0.1 ? 0 : static_cast<int>(roundHalfToEven(finite(room.FXResPasso)));
+    in.FxMarPasso = in.Supmarg < 0.1 ? 0 : static_cast<int>(roundHalfToEven(finite(room.FxMarPasso)));
+    in.Fxtemp = finite(room.FxTemp);
+    in.Fxtempm = finite(room.FxTempM);
+    in.circ_separati = room.circ_separati;
+    in.pavimento_su_terreno = room.pavimento_su_terreno;
+    return in;
+}
+
+// The new floor limit the warmest room asks for: its temperature rounded
+// (halves to even) plus 1, one more when it lies above that rounded value.
+std::int64_t floorLimitFor(double warmest) {
+    double rounded = roundHalfToEven(warmest);
+    return static_cast<std::int64_t>(rounded) + 1 + (warmest > rounded ? 1 : 0);
+}
+
+} // namespace
+
+ProjectData ProjectData::read(TDMPannNew& module) {
+    ProjectData data;
+    data.general = module.generalData().value_or(GeneralData{});
+    data.rooms = module.rooms();
+    data.manifolds = module.manifolds();
+    data.circuits = module.circuits();
+    data.passages = module.passages();
+    data.defaultPassages = module.defaultPassages();
+    return data;
+}
+
+void ProjectCalculation::LoadManifolds(const std::vector<Manifold>& manifolds) {
+    std::vector<const Manifold*> ordered;
+    for (const Manifold& m : manifolds)
+        ordered.push_back(&m);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Manifold* a, const Manifold* b) {
+        return manifoldKey(a->Codice) < manifoldKey(b->Codice);
+    });
+    const bool typeChosenFirst = env_.catalog->firm.Scelta_collettore_prima;
+    for (const Manifold* m : ordered) {
+        WorkManifold work;
+        work.code = m->Codice;
+        work.TH2O = finite(m->Th2o);
+        work.MaxPa = finite(m->MaxPa);
+        work.TipoCollettore = m->TipoCollettore;
+        if (typeChosenFirst)
+            for (int j = 1; j <= InMemoryCatalog::manifoldTypeCount; ++j)
+                if (upperAscii(env_.catalog->manifoldType(j)->Nome) == upperAscii(work.TipoCollettore) &&
+                    !work.TipoCollettore.empty()) {
+                    work.typeIndex = j;
+                    break;
+                }
+        arrays.highestManifoldTemperature = std::max(arrays.highestManifoldTemperature, work.TH2O);
+        arrays.manifolds.push_back(std::move(work));
+    }
+}
+
+std::optional<std::int64_t> ProjectCalculation::LoadRooms(const std::vector<Room>& rooms, double floorLimit) {
+    const WorkRoom* warmest = nullptr;
+    for (const Room& room : rooms) {
+        WorkRoom work;
+        work.sizing.input = roomInput(room);
+        arrays.rooms.push_back(std::move(work));
+    }
+    std::stable_sort(arrays.rooms.begin(), arrays.rooms.end(),
+                     [](const WorkRoom& a, const WorkRoom& b) { return a.Amb() < b.Amb(); });
+    for (const WorkRoom& room : arrays.rooms)
+        if (!warmest || room.sizing.input.Temper_Ambiente > warmest->sizing.input.Temper_Ambiente)
+            warmest = &room;
+    // The floor limit is a temperature only when absolute limits are in use;
+    // as a rise over the room it cannot be compared with a room temperature.
+    if (!warmest || !env_.limits->absoluteModeInUse())
+        return std::nullopt;
+    const double theta = warmest->sizing.input.Temper_Ambiente;
+    if (!(theta > floorLimit - 1))
+        return std::nullopt;
+    const std::int64_t limit = floorLimitFor(theta);
+    std::ostringstream text;
+    text << "La Temperatura dell' Ambiente " << warmest->Amb() << "(" << warmest->sizing.input.desc << ") è di "
+         << formatFixed(theta, 1) << "[°C]." << "La Temp.Max.Pavimento sarà posta a " << limit << "[°C]";
+    userInterface().showMessageText(text.str());
+    return limit;
+}
+
+void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
+    std::vector<const Circuit*> ordered;
+    for (const Circuit& c : circuits)
+        ordered.push_back(&c);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Circuit* a, const Circuit* b) {
+        if (a->Codamb != b->Codamb)
+            return a->Codamb < b->Codamb;
+        if (manifoldKey(a->Codicecollettore) != manifoldKey(b->Codicecollettore))
+            return manifoldKey(a->Codicecollettore) < manifoldKey(b->Codicecollettore);
+        return a->id_circuito < b->id_circuito;
+    });
+    std::int64_t previousRoom = 0;
+    int sequence = 0;
+    for (const Circuit* c : ordered) {
+        sequence = c->Codamb == previousRoom ? sequence + 1 : 1;
+        previousRoom = c->Codamb;
+        WorkCircuit work;
+        work.Amb = c->Codamb;
+        work.sequence = sequence;
+        work.id_circuito = c->id_circuito;
+        work.Codicecollettore = c->Codicecollettore;
+        work.adduzione = finite(c->Adduzione);
+        work.cod_modifiche = c->cod_modifiche;
+        work.FXSupRicR = std::max(0.0, finite(c->FXSupRicR));
+        work.FXSupRicM = std::max(0.0, finite(c->FXSupRicM));
+        work.FXSupRic = work.FXSupRicR + work.FXSupRicM;
+        work.FXRespasso = static_cast<int>(roundHalfToEven(finite(c->FXResPasso)));
+        work.FXMarpasso = static_cast<int>(roundHalfToEven(finite(c->FXMarPasso)));
+        arrays.circuits.push_back(std::move(work));
+    }
+    for (WorkRoom& room : arrays.rooms)
+        room.circuitsEntered = static_cast<int>(std::count_if(
+            arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) { return c.Amb == room.Amb(); }));
+}
+
+void ProjectCalculation::AssignRoomSupplyTemperatures() {
+    for (WorkRoom& room : arrays.rooms) {
+        room.supplyTemperature = room.secondSupplyTemperature = 0;
+        bool first = true;
+        for (const WorkManifold& manifold : arrays.manifolds) {
+            bool feeds = std::any_of(arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) {
+                return c.Amb == room.Amb() && manifoldKey(c.Codicecollettore) == manifoldKey(manifold.code);
+            });
+            if (!feeds)
+                continue;
+            if (first)
+                room.supplyTemperature = manifold.TH2O;
+            else if (manifold.TH2O != room.supplyTemperature)
+                room.secondSupplyTemperature = manifold.TH2O;
+            first = false;
+        }
+    }
+}
+
+void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, const std::vector<Circuit>& circuits,
+                                        const std::vector<DefaultPassage>& defaults) {
+    for (const Passage& p : passages) {
+        auto circuit = std::find_if(circuits.begin(), circuits.end(),
+                                    [&](const Circuit& c) { return c.id_circuito == p.id_circuito; });
+        if (circuit == circuits.end())
+            continue;
+        SupplyRun run;
+        run.manifold = circuit->Codicecollettore;
+        run.crossedRoom = p.Codamb;
+        run.servedRoom = circuit->Codamb;
+        run.L = std::max(0.0, finite(p.Lunghezza));
+        run.id_circuito = p.id_circuito;
+        run.Dis = true;
+        arrays.supplyRuns.push_back(run);
+    }
+    for (const DefaultPassage& d : defaults) {
+        SupplyRun run;
+        run.manifold = "X";
+        run.crossedRoom = d.DA1;
+        run.servedRoom = d.A1;
+        run.L = std::max(0.0, finite(d.LL));
+        arrays.supplyRuns.push_back(run);
+    }
+    std::stable_sort(arrays.supplyRuns.begin(), arrays.supplyRuns.end(), [](const SupplyRun& a, const SupplyRun& b) {
+        if (a.servedRoom != b.servedRoom)
+            return a.servedRoom < b.servedRoom;
+        return a.Dis > b.Dis;
+    });
+    for (SupplyRun& run : arrays.supplyRuns) {
+        run.servedRoomIndex = arrays.roomIndex(run.servedRoom);
+        run.effectiveLength = run.Dis ? run.L : 0;
+    }
+}
+
+std::optional<std::int64_t> ProjectCalculation::Load(const ProjectData& data) {
+    arrays.clear();
+    ++generation;
+    general_ = data.general;
+    LoadManifolds(data.manifolds);
+    auto newLimit = LoadRooms(data.rooms, static_cast<double>(data.general.Temp_pavimento));
+    LoadCircuits(data.circuits);
+    AssignRoomSupplyTemperatures();
+    LoadSupplyRuns(data.passages, data.circuits, data.defaultPassages);
+    return newLimit;
+}
+
+} // namespace lumivara

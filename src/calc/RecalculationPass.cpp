@@ -1,0 +1,110 @@
+// The recalculation pass: the calculation loop over the open project with
+// the data module's rules suspended, repeated while circuits too short are
+// removed, then the manifold results written back when asked.
+#include "calc/RecalculationPass.h"
+
+#include "app/Messages.h"
+#include "app/Numbers.h"
+#include "app/Process.h"
+#include "app/UserInterface.h"
+#include "calc/ManifoldWriteBack.h"
+#include "calc/ProjectCalculation.h"
+#include "calc/TFMax.h"
+#include "calc/TableCache.h"
+#include "data/InMemoryCatalog.h"
+#include "data/ProjectOpen.h"
+#include "data/TDMPannNew.h"
+
+#include <algorithm>
+
+namespace lumivara {
+
+namespace {
+
+void recordDeletion(std::vector<DeletedCircuitsRow>& rows, const RemovedCircuit& removed) {
+    for (DeletedCircuitsRow& row : rows)
+        if (row.Amb == removed.Amb) {
+            ++row.count;
+            return;
+        }
+    rows.push_back({removed.Amb, removed.description, 1});
+}
+
+// The supply temperature chosen automatically goes into the project: the
+// manifolds' temperatures and the design temperature of the general data.
+void storeSupplyChange(TDMPannNew& module, const ProjectCalculation& calc) {
+    for (Manifold& manifold : module.manifolds())
+        if (const WorkManifold* work = calc.arrays.manifold(manifold.Codice)) {
+            manifold.Th2o = work->TH2O;
+            module.writeManifold(manifold);
+        }
+    if (auto general = module.generalData()) {
+        general->Temp_progetto = calc.general().Temp_progetto;
+        module.postGeneralData(*general);
+    }
+}
+
+// The calculation loop, repeated while it removes circuits too short.
+void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool autoSupplyTemperature,
+                           RecalculationOutcome& outcome) {
+    TFMax& limits = floorLimits();
+    calc.setEnvironment({&catalog(), &limits, &tableCache(), process().editionCode});
+    for (;;) {
+        ProjectData data = ProjectData::read(module);
+        limits.LoadLimits(catalog().firm, false);
+        limits.ApplyProjectFloorLimit(static_cast<double>(data.general.Temp_pavimento));
+        if (auto newLimit = calc.Load(data)) {
+            data.general.Temp_pavimento = *newLimit;
+            module.postGeneralData(data.general);
+            calc.setGeneral(data.general);
+            limits.ApplyProjectFloorLimit(static_cast<double>(*newLimit));
+        }
+        if (autoSupplyTemperature) {
+            if (auto changed = calc.AutoChangeSupplyTemperature()) {
+                storeSupplyChange(module, calc);
+                outcome.changedSupplyTemperature = *changed;
+            }
+            outcome.showSupplyTemperatureWindow = outcome.showSupplyTemperatureWindow || calc.supplyWindowWanted;
+        }
+        calc.SizeAllRooms();
+        calc.DistributeAllRooms();
+        calc.ComputeValveSettings();
+        auto removed = calc.FindShortCircuit();
+        if (!removed)
+            return;
+        module.deleteCircuit(removed->id_circuito);
+        recordDeletion(outcome.deletedCircuits, *removed);
+    }
+}
+
+} // namespace
+
+RecalculationOutcome RunRecalculationPass(TDMPannNew& module, const RecalculationOptions& options) {
+    RecalculationOutcome outcome;
+    if (!module.recalculationPending() || !module.isConnected())
+        return outcome;
+    module.clearRecalculationPending();
+    outcome.ran = true;
+    TDMPannNew::RuleSuspension suspension(module);
+    ProjectCalculation& calc = projectCalculationState();
+    RunProjectCalculation(module, calc, options.chooseSupplyTemperature, outcome);
+    if (options.writeManifoldResults || options.allowTreeRebuild)
+        WriteManifoldResults(module, calc.arrays, process().editionCode);
+    outcome.rebuildTree = options.allowTreeRebuild && options.rebuildTreeOnDeletion && !outcome.deletedCircuits.empty();
+    // Deleting circuits flagged the project again; this pass has seen the deletions.
+    module.clearRecalculationPending();
+    return outcome;
+}
+
+std::string supplyTemperatureChangeText(double temperature) {
+    return msg(3994_msg) + " " + formatFixed(temperature, 1) + " [°C]";
+}
+
+const WorkingArrays& workingArrays() { return projectCalculationState().arrays; }
+
+ProjectCalculation& projectCalculationState() {
+    static ProjectCalculation state;
+    return state;
+}
+
+} // namespace lumivara

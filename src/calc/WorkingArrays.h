@@ -1,0 +1,135 @@
+#pragma once
+// The working arrays of a project calculation: rooms, circuits, supply runs
+// and manifolds with their results. Rebuilt at every calculation and kept
+// afterwards, so pages, reports and the calculated values read the last
+// results from here.
+
+#include "calc/SizingRoom.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lumivara {
+
+struct WorkRoom {
+    SizingRoom sizing;               // input and sizing results
+    bool processed = false;
+    bool sized = false;              // its length figures come from this calculation
+    double fieldLength = 0;          // m, total minus supply length of the sizing
+    double ownSupplyLength = 0;      // m, 2·"adduzione"
+    // Supply runs of other rooms crossing this one.
+    double crossingHeat = 0;         // W
+    double crossingLength = 0;       // m of pipe (flow and return)
+    // Distribution results
+    double supplyTemperature = 0;    // of its manifold (°C)
+    double secondSupplyTemperature = 0; // when its circuits hang on manifolds of another temperature, else 0
+    int code = 0;                    // highest circuit code, −1 when it could not be prepared
+    std::string warning;             // at most 45 characters
+    double balance = 0;              // W, rounded
+    std::string balancePercent;      // "12%", empty when it has no demand
+    int circuitsEntered = 0;         // after removals
+    double remainingArea = 0;        // working values of the distribution
+    double remainingPerimeterArea = 0;
+    double remainingDemand = 0;
+
+    int Amb() const { return sizing.input.Amb; }
+    const RoomResults& results() const { return sizing.results; }
+};
+
+struct WorkCircuit {
+    // Input
+    std::int64_t Amb = 0;
+    int sequence = 0;                // 1-based within its room
+    std::int64_t id_circuito = 0;
+    std::string Codicecollettore;
+    double adduzione = 0;
+    std::string cod_modifiche;
+    double FXSupRicR = 0, FXSupRicM = 0, FXSupRic = 0;
+    int FXRespasso = 0, FXMarpasso = 0;
+    bool processed = false;
+    bool lengthComputed = false;     // its length comes from this calculation
+    std::string note;                // at most 50 characters
+    int code = 0;
+    // Results
+    int occupiedSpacing = 0;         // mm
+    std::string occupiedLabel;
+    double qOccupied = 0;            // W/m²
+    double floorTemperatureOccupied = 0;
+    int perimeterSpacing = 0;
+    std::string perimeterLabel;
+    double qPerimeter = 0;
+    double floorTemperaturePerimeter = 0;
+    double occupiedArea = 0;         // m², rounded to 0.1
+    double perimeterArea = 0;
+    double area = 0;
+    double fieldLength = 0;          // m, whole metres
+    double supplyLength = 0;
+    double length = 0;
+    double sigma = 0;                // K
+    double output = 0;               // W
+    double flow = 0;                 // kg/s, with downward losses
+    double flowWithout = 0;          // kg/s
+    double pressureDrop = 0;         // kPa, pipe
+    std::string valveSetting;        // at most 8 characters
+
+    // Results back to nothing, keeping the input and the calculated length.
+    void clearResults();
+    bool isModified() const { return cod_modifiche.size() >= 2 && cod_modifiche[1] == '1'; }
+};
+
+struct SupplyRun {
+    std::string manifold;            // code, "X" for a default run
+    std::int64_t crossedRoom = 0;    // "da1"
+    std::int64_t servedRoom = 0;     // "a1"
+    double L = 0;                    // m, one way
+    std::int64_t id_circuito = 0;    // 0 for a default run
+    bool Dis = false;                // a circuit's own run (false: a default run)
+    int servedRoomIndex = -1;        // into the rooms, −1 when the room is missing
+    // Set after the served room is sized
+    double heatPerMetre = 0;         // W/m
+    int meanSpacing = 0;             // mm
+    double occupiedPipeLength = 0;   // m
+    double perimeterPipeLength = 0;  // m
+    double effectiveLength = 0;      // m, L times the circuits for default runs
+};
+
+struct WorkManifold {
+    std::string code;                // "CODICE"
+    double TH2O = 0;                 // °C
+    double MaxPa = 0;                // daPa
+    std::string TipoCollettore;
+    int typeIndex = 0;               // 1..20, 0 when none
+    double largestPipeDiameter = 0;  // mm
+    int circuits = 0;
+    double flow = 0;                 // kg/s, with downward losses
+    double flowWithout = 0;
+    double flowDifference = 0;
+    double heatDrawn = 0;            // W
+    double netOutput = 0;
+    double losses = 0;
+    double bodyPressureDrop = 0;     // kPa, largest
+    double indexTotalDrop = 0;       // kPa, pipe + lockshield + open valve of the index circuit
+    double indexPipeDrop = 0;
+    double indexLockshieldDrop = 0;
+    double indexValveDrop = 0;
+    std::string indexCircuit;        // "room description(sequence)", at most 30
+};
+
+struct WorkingArrays {
+    std::vector<WorkRoom> rooms;
+    std::vector<WorkCircuit> circuits;
+    std::vector<SupplyRun> supplyRuns;
+    std::vector<WorkManifold> manifolds;
+    double highestManifoldTemperature = 0;
+
+    WorkRoom* room(std::int64_t Amb);
+    const WorkRoom* room(std::int64_t Amb) const;
+    int roomIndex(std::int64_t Amb) const;   // −1 when missing
+    WorkManifold* manifold(const std::string& code);
+    const WorkManifold* manifold(const std::string& code) const;
+    const WorkCircuit* circuit(std::int64_t id_circuito) const;
+    void clear() { *this = WorkingArrays{}; }
+};
+
+} // namespace lumivara
