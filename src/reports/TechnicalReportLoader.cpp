@@ -2,6 +2,7 @@
 
 #include "data/Tdati_file.h"
 #include "app/TextOps.h"
+#include "calc/ProjectCalculation.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 
@@ -27,7 +28,7 @@ std::string manifoldModel(const std::string& TipoCollettore) {
     return TipoCollettore;
 }
 
-ReportRoom reportRoom(const Room& r, CatalogLookups lookups) {
+ReportRoom reportRoom(const Room& r, CatalogLookups lookups, const WorkingArrays& results) {
     ReportRoom room;
     room.Amb = r.Amb.value_or(0);
     room.code = std::to_string(room.Amb);
@@ -54,10 +55,40 @@ ReportRoom reportRoom(const Room& r, CatalogLookups lookups) {
         room.pipeWallThickness = pipe->spess;
     }
     room.spacingText = lookups.spacingLabel(r.FXResPasso);
+    if (const WorkRoom* calculated = results.room(room.Amb)) {
+        room.powerBalance = calculated->balance;
+        room.supplyRunGain = calculated->crossingHeat;
+        room.spacingText = lookups.spacingLabel(calculated->results().occupiedSpacing);
+    }
     return room;
 }
 
-ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manifolds) {
+// The calculation holds a circuit's output into its room and the flow with and
+// without the losses downwards; the heat drawn from the manifold grows with
+// the flow, and its part beyond the room's output goes down.
+void takeCircuitResults(ReportCircuit& circuit, const WorkCircuit& c) {
+    circuit.V_Respasso = c.occupiedLabel.empty() ? "0" : c.occupiedLabel;
+    circuit.V_MarPasso = c.perimeterLabel.empty() ? "0" : c.perimeterLabel;
+    circuit.V_ResDens = c.qOccupied;
+    circuit.V_ResTemp = c.floorTemperatureOccupied;
+    circuit.V_MarDens = c.qPerimeter;
+    circuit.V_MarTemp = c.floorTemperaturePerimeter;
+    circuit.V_SupRicT = c.area;
+    circuit.V_SupRicR = c.occupiedArea;
+    circuit.V_SupRicM = c.perimeterArea;
+    circuit.V_lungtot = c.length;
+    circuit.V_lungCirc = c.fieldLength;
+    circuit.V_lungColl = c.supplyLength;
+    circuit.V_tc = c.sigma;
+    circuit.V_Dp = c.pressureDrop;
+    circuit.V_Port_tot = c.flow;
+    circuit.V_pot_alto = c.output;
+    circuit.V_pot_tot = c.flowWithout > 0 ? c.output * c.flow / c.flowWithout : c.output;
+    circuit.V_pot_basso = circuit.V_pot_tot - circuit.V_pot_alto;
+    circuit.V_valv = c.valveSetting;
+}
+
+ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manifolds, const WorkingArrays& results) {
     ReportCircuit circuit;
     circuit.Codamb = c.Codamb;
     circuit.Codxamb = c.Codxamb;
@@ -69,10 +100,12 @@ ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manif
     for (const Manifold& m : manifolds)
         if (m.Codice == c.Codicecollettore)
             circuit.manifoldModel = manifoldModel(m.TipoCollettore);
+    if (const WorkCircuit* calculated = results.circuit(c.id_circuito))
+        takeCircuitResults(circuit, *calculated);
     return circuit;
 }
 
-ReportManifold reportManifold(const Manifold& m, const std::vector<Circuit>& circuits) {
+ReportManifold reportManifold(const Manifold& m, const std::vector<Circuit>& circuits, const WorkingArrays& results) {
     ReportManifold manifold;
     manifold.Codice = m.Codice;
     manifold.TH2O = m.Th2o;
@@ -81,6 +114,15 @@ ReportManifold reportManifold(const Manifold& m, const std::vector<Circuit>& cir
     manifold.flow = m.Portata;
     manifold.pressureDrop = m.DaPa;
     manifold.powerTotal = m.PotenzaTotale;
+    if (const WorkManifold* calculated = results.manifold(m.Codice)) {
+        manifold.TH2O = calculated->TH2O;
+        manifold.circuits = calculated->circuits;
+        manifold.flow = calculated->flow;
+        manifold.pressureDrop = calculated->indexTotalDrop;
+        manifold.powerUp = calculated->netOutput;
+        manifold.powerDown = calculated->losses;
+        manifold.powerTotal = calculated->heatDrawn;
+    }
     return manifold;
 }
 
@@ -102,12 +144,13 @@ TechnicalReportData loadTechnicalReportData(TDMPannNew& project) {
     std::ranges::sort(rooms, {}, [](const Room& r) { return r.Amb.value_or(0); });
     std::vector<Circuit> circuits = project.circuits();
     std::ranges::sort(circuits, {}, [](const Circuit& c) { return std::tie(c.Codamb, c.Codicecollettore, c.id_circuito); });
+    const WorkingArrays& results = projectCalculationState().arrays;
     for (const Room& r : rooms)
-        data.rooms.push_back(reportRoom(r, project.catalog()));
+        data.rooms.push_back(reportRoom(r, project.catalog(), results));
     for (const Circuit& c : circuits)
-        data.circuits.push_back(reportCircuit(c, manifolds));
+        data.circuits.push_back(reportCircuit(c, manifolds, results));
     for (const Manifold& m : manifolds)
-        data.manifolds.push_back(reportManifold(m, circuits));
+        data.manifolds.push_back(reportManifold(m, circuits, results));
     for (const Passage& p : project.passages())
         data.supplyRuns.push_back({p.Ad_amb, p.Codamb, p.Lunghezza, p.id_circuito, true});
     return data;
