@@ -51,6 +51,9 @@ GeneralDesignData ProjectCalculation::generalDesign() const {
 
 bool ProjectCalculation::prepareRoom(WorkRoom& room, bool roomSizing) {
     OBJrette& sheet = calculationSheet();
+    sheet.environment.catalog = env_.catalog;
+    sheet.environment.limits = env_.limits;
+    sheet.environment.edition = env_.edition;
     sheet.environment.design = designParameters(generalDesign(), roomSupply(room));
     env_.limits->SetRoomLimits(room.sizing.input.Temper_Ambiente, room.sizing.input.wc);
     auto lookup = env_.cache->FindOrBuildTable(room.sizing, *env_.catalog, *env_.limits);
@@ -85,8 +88,8 @@ void ProjectCalculation::applyCrossingRuns(WorkRoom& room) {
     in.supplyRunHeat = servedHeat + kOwnRunHeatPerMetre * own;
 
     in.PTot -= room.crossingHeat;
-    if (room.fieldLength > 0 && in.suppan > 0 && room.crossingLength > 0) {
-        double taken = in.suppan * room.crossingLength / room.fieldLength;
+    if (room.firstPassFieldLength > 0 && in.suppan > 0 && room.crossingLength > 0) {
+        double taken = std::min(in.suppan, in.suppan * room.crossingLength / room.firstPassFieldLength);
         in.Supmarg *= 1 - taken / in.suppan;
         in.suppan -= taken;
     }
@@ -144,15 +147,14 @@ void ProjectCalculation::computeSupplyRunValues(const WorkRoom& room) {
 void ProjectCalculation::SizeAllRooms() {
     TakeDesignRoomSpacings();
     OBJrette& sheet = calculationSheet();
-    sheet.environment.catalog = env_.catalog;
-    sheet.environment.limits = env_.limits;
-    sheet.environment.edition = env_.edition;
     sheet.environment.projectCalculation = true;
 
     for (WorkRoom& room : arrays.rooms) {
         room.processed = false;
+        room.firstPassFieldLength = 0;
         if (qualifies(room.sizing.input))
             sizeRoom(room);
+        room.firstPassFieldLength = room.fieldLength;
     }
     // A room waits for the rooms whose runs cross it; when a whole pass
     // finds nothing ready (runs crossing in a cycle), the next takes them all.

@@ -145,7 +145,7 @@ void ProjectCalculation::DistributeRoom(WorkRoom& room) {
     }
 
     // Room completion: balance, its percentage and the room's warning.
-    room.balance = roundHalfToEven(-room.remainingDemand);
+    room.balance = roundHalfToEven(-room.remainingDemand) + 0.0; // never "-0"
     room.balancePercent = percentText(room.sizing.input.PTot + room.crossingHeat, room.balance);
     room.warning = std::string(resultCodeText(room.code));
     if (room.circuitsEntered != r.circuits)

@@ -17,6 +17,7 @@ struct WorkRoom {
     bool processed = false;
     bool sized = false;              // its length figures come from this calculation
     double fieldLength = 0;          // m, total minus supply length of the sizing
+    double firstPassFieldLength = 0; // m, the same before runs crossing it were known
     double ownSupplyLength = 0;      // m, 2·"adduzione"
     // Supply runs of other rooms crossing this one.
     double crossingHeat = 0;         // W

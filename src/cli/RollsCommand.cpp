@@ -1,0 +1,72 @@
+#include "calc/RecalculationPass.h"
+#include "cli/CalculatedProject.h"
+#include "cli/Command.h"
+#include "data/TDMPannNew.h"
+#include "rolls/ProjectRolls.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+namespace lumivara::cli {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// The circuit's calculated length and the name the designer knows it by.
+std::optional<rolls::CalculatedCircuit> calculatedCircuit(std::int64_t id) {
+    const WorkingArrays& arrays = workingArrays();
+    const WorkCircuit* circuit = arrays.circuit(id);
+    if (!circuit)
+        return std::nullopt;
+    const WorkRoom* room = arrays.room(circuit->Amb);
+    std::string name = (room ? room->sizing.input.desc : std::string()) + "(" + std::to_string(circuit->sequence) + ")";
+    return rolls::CalculatedCircuit{circuit->length, name};
+}
+
+int runRolls(const std::vector<std::string>& args) {
+    Arguments arguments(args);
+    const bool json = arguments.flag("--json");
+    auto positional = arguments.positional(1, 1);
+    if (!openAndCalculate(positional[0]))
+        return 1;
+    auto pipes = rolls::assignProjectRolls(dataModule().connection(), calculatedCircuit);
+    ordered_json out{{"pipes", ordered_json::array()}};
+    for (const rolls::PipeAssignment& pipe : pipes) {
+        ordered_json entry{{"pipe", pipe.pipeCode},
+                           {"assigned", pipe.outcome == rolls::PipeOutcome::assigned},
+                           {"rolls", ordered_json::array()},
+                           {"total_offcut", rolls::totalOffcut(pipe.rolls)}};
+        for (const rolls::UsedRoll& roll : pipe.rolls) {
+            ordered_json circuits = ordered_json::array();
+            for (const rolls::CircuitRecord& c : roll.roll.circuits)
+                circuits.push_back(c.id);
+            std::int64_t length = roll.roll.total + roll.offcut;
+            entry["rolls"].push_back({{"length", length}, {"offcut", roll.offcut}, {"circuits", circuits}});
+        }
+        if (pipe.unplaced)
+            entry["unplaced"] = pipe.unplaced->id;
+        out["pipes"].push_back(entry);
+    }
+    if (json) {
+        std::cout << out.dump(2) << '\n';
+        return 0;
+    }
+    for (const auto& pipe : out["pipes"]) {
+        std::cout << pipe["pipe"].get<std::string>() << (pipe["assigned"].get<bool>() ? "" : "  (not assigned)")
+                  << "  offcut " << pipe["total_offcut"] << " m\n";
+        for (const auto& roll : pipe["rolls"])
+            std::cout << "  roll " << roll["length"] << " m  offcut " << roll["offcut"] << " m  circuits "
+                      << roll["circuits"].dump() << '\n';
+    }
+    return 0;
+}
+
+const RegisterCommand registration{{"rolls", "PROJECT [--json]",
+                                    "opens and calculates the project, assigns its circuits to pipe rolls and stores them",
+                                    runRolls}};
+
+} // namespace
+
+} // namespace lumivara::cli
