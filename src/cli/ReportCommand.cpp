@@ -1,6 +1,6 @@
 #include "app/Process.h"
+#include "cli/CalculatedProject.h"
 #include "cli/Command.h"
-#include "data/ProjectOpen.h"
 #include "reports/TechnicalReportCommand.h"
 
 namespace lumivara::cli {
@@ -14,7 +14,7 @@ int runReport(const std::vector<std::string>& args) {
     const auto positional = arguments.positional(1, 1);
     if (!language.empty())
         process().language = parseLanguageCode(language);
-    if (!openProject(positional[0]))
+    if (!openAndCalculate(positional[0]))
         return 1;
     return runTechnicalReportCommand(output) ? 0 : 1;
 }
