@@ -3,6 +3,7 @@
 // templates and converted into RTF.
 
 #include "app/FileOps.h"
+#include "SilentInterface.h"
 #include "app/UserInterface.h"
 #include "data/Database.h"
 #include "reports/ConvertPrintout.h"
@@ -17,14 +18,6 @@
 using namespace lumivara;
 
 namespace {
-
-class SilentInterface : public UserInterface {
-public:
-    void showMessageText(const std::string&) override {}
-    bool askYesNo(const std::string&, const std::string&, bool) override { return false; }
-    void openDocument(const std::string&) override {}
-    void openHelpPage(const std::string&) override {}
-};
 
 TechnicalReportData largeProject() {
     TechnicalReportData data;
@@ -69,7 +62,7 @@ TechnicalReportData largeProject() {
 }
 
 void BM_TechnicalReport(benchmark::State& state) {
-    auto previous = setUserInterface(std::make_unique<SilentInterface>());
+    auto previous = setUserInterface(std::make_unique<bench::SilentInterface>());
     SetTemplateBaseFolder(std::string(LUMIVARA_SUITE_DIR) + "/WORD/CQVZ/");
     SetPrintLanguage(2);
     const TemporaryFolder folder;
