@@ -8,6 +8,7 @@
 #include "data/InMemoryCatalog.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumivara {
 
@@ -15,7 +16,11 @@ namespace {
 
 constexpr double kOwnRunHeatPerMetre = 5; // W/m released by a room's own supply run
 
-bool qualifies(const RoomInput& in) { return in.PTot > 0 && in.Amb > 0 && in.SupT > 0 && in.suppan > 0; }
+// A room whose figures ran out of range (absurd input) counts as not sized.
+bool finiteResults(const RoomResults& r, double fieldLength) {
+    return std::isfinite(r.sigma) && std::isfinite(r.deltaThetaHOccupied) && std::isfinite(r.deltaThetaHPerimeter) &&
+           std::isfinite(r.pressureDrop) && std::isfinite(r.meanCircuitLength) && std::isfinite(fieldLength);
+}
 
 // Output of the sized room: its zones at their mean water temperature differences.
 double sizedOutput(const OBJrette& sheet, const RoomResults& results, double A, double Am) {
@@ -31,13 +36,15 @@ double sizedOutput(const OBJrette& sheet, const RoomResults& results, double A, 
 
 } // namespace
 
+bool qualifiesForSizing(const RoomInput& in) { return in.PTot > 0 && in.Amb > 0 && in.SupT > 0 && in.suppan > 0; }
+
 double ProjectCalculation::roomSupply(const WorkRoom& room) const {
     SupplyTemperatureSources sources;
     sources.roomManifold = room.supplyTemperature;
     sources.projectSupply = projectSupplyTemperature;
     for (const WorkCircuit& circuit : arrays.circuits)
         if (circuit.Amb == room.Amb()) {
-            if (const WorkManifold* manifold = arrays.manifold(circuit.Codicecollettore))
+            if (const WorkManifold* manifold = arrays.manifoldOf(circuit))
                 sources.firstCircuitManifolds.push_back(manifold->TH2O);
             break;
         }
@@ -102,23 +109,22 @@ void ProjectCalculation::sizeRoom(WorkRoom& room) {
     const RoomInput original = room.sizing.input;
     applyCrossingRuns(room);
     room.sized = false;
-    if (qualifies(room.sizing.input) && prepareRoom(room, true)) {
+    if (qualifiesForSizing(room.sizing.input) && prepareRoom(room, true)) {
         OBJrette& sheet = calculationSheet();
         sheet.SizeRoom(room.Amb() == design.room, room.circuitsEntered);
         sheet.StoreRoomResults(room.sizing);
         room.fieldLength = std::max(0.0, sheet.totalLength - sheet.supplyLength);
-        room.sized = true;
+        room.sized = finiteResults(room.results(), room.fieldLength);
+    }
+    if (room.sized) {
         computeSupplyRunValues(room);
     } else {
+        room.fieldLength = 0;
         room.processed = true;
         room.sizing.results = RoomResults{};
     }
     // Demand and areas stay the designer's; only the results change.
-    const double crossingHeat = room.crossingHeat;
-    const double crossingLength = room.crossingLength;
     room.sizing.input = original;
-    room.crossingHeat = crossingHeat;
-    room.crossingLength = crossingLength;
 }
 
 void ProjectCalculation::computeSupplyRunValues(const WorkRoom& room) {
@@ -152,7 +158,7 @@ void ProjectCalculation::SizeAllRooms() {
     for (WorkRoom& room : arrays.rooms) {
         room.processed = false;
         room.firstPassFieldLength = 0;
-        if (qualifies(room.sizing.input))
+        if (qualifiesForSizing(room.sizing.input))
             sizeRoom(room);
         room.firstPassFieldLength = room.fieldLength;
     }

@@ -11,35 +11,33 @@ namespace {
 constexpr double kSecondsPerHour = 3600;
 constexpr double kDaPaPerKPa = 100;
 
+const ProjectCalculation& state() { return projectCalculationState(); }
+
+// The result of `key`, made on first use; nothing when the key has no record.
+template <class Key, class Result, class Make>
+const Result* cachedResult(std::map<Key, Result>& cache, const Key& key, bool exists, Make make) {
+    if (!exists)
+        return nullptr;
+    auto [it, inserted] = cache.try_emplace(key);
+    if (inserted)
+        it->second = make(state().arrays, key);
+    return &it->second;
+}
+
 // Results by key, built on first use after each calculation.
 class ResultsView : public CalculationResults {
 public:
     const RoomResult* room(std::int64_t Amb) const override {
         refresh();
-        if (!state().arrays.room(Amb))
-            return nullptr;
-        auto [it, inserted] = rooms_.try_emplace(Amb);
-        if (inserted)
-            it->second = roomResult(state().arrays, Amb);
-        return &it->second;
+        return cachedResult(rooms_, Amb, state().arrays.room(Amb) != nullptr, roomResult);
     }
     const CircuitResult* circuit(std::int64_t id) const override {
         refresh();
-        if (!state().arrays.circuit(id))
-            return nullptr;
-        auto [it, inserted] = circuits_.try_emplace(id);
-        if (inserted)
-            it->second = circuitResult(state().arrays, id);
-        return &it->second;
+        return cachedResult(circuits_, id, state().arrays.circuit(id) != nullptr, circuitResult);
     }
     const ManifoldResult* manifold(const std::string& code) const override {
         refresh();
-        if (!state().arrays.manifold(code))
-            return nullptr;
-        auto [it, inserted] = manifolds_.try_emplace(code);
-        if (inserted)
-            it->second = manifoldResult(state().arrays, code);
-        return &it->second;
+        return cachedResult(manifolds_, code, state().arrays.manifold(code) != nullptr, manifoldResult);
     }
     bool anyRoomResult() const override {
         for (const WorkRoom& r : state().arrays.rooms)
@@ -49,7 +47,6 @@ public:
     }
 
 private:
-    static const ProjectCalculation& state() { return projectCalculationState(); }
     void refresh() const {
         if (generation_ == state().generation)
             return;

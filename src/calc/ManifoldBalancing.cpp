@@ -4,6 +4,7 @@
 #include "app/TextOps.h"
 #include "calc/CalculationSheet.h"
 #include "calc/ProjectCalculation.h"
+#include "calc/TableCache.h"
 #include "data/InMemoryCatalog.h"
 
 #include <algorithm>
@@ -66,25 +67,23 @@ std::string valvePosition(const TDati_tecnici_collettore& type, double requiredK
 } // namespace
 
 void ProjectCalculation::ChooseManifoldTypes() {
+    for (WorkManifold& manifold : arrays.manifolds)
+        manifold.largestPipeDiameter = 0;
+    for (const WorkCircuit& c : arrays.circuits) {
+        WorkManifold* manifold = arrays.manifoldOf(c);
+        const WorkRoom* room = arrays.room(c.Amb);
+        if (!manifold || !room)
+            continue;
+        if (const Pipe* pipe = findSystemRecords(*env_.catalog, room->sizing.input.TipoPav).pipe)
+            manifold->largestPipeDiameter = std::max(manifold->largestPipeDiameter, pipe->diame);
+    }
     for (WorkManifold& manifold : arrays.manifolds) {
         if (manifold.code.empty())
             break;
-        double diameter = 0;
-        for (const WorkCircuit& c : arrays.circuits) {
-            if (upperAscii(trimSpaces(c.Codicecollettore)) != upperAscii(trimSpaces(manifold.code)))
-                continue;
-            const WorkRoom* room = arrays.room(c.Amb);
-            if (!room)
-                continue;
-            if (const tabTabxC* system = env_.catalog->findSystem(upperAscii(trimSpaces(room->sizing.input.TipoPav))))
-                if (const Pipe* pipe = env_.catalog->findPipe(system->Codtubo))
-                    diameter = std::max(diameter, pipe->diame);
-        }
-        manifold.largestPipeDiameter = diameter;
         manifold.typeIndex = InMemoryCatalog::manifoldTypeCount;
         for (int j = 1; j <= InMemoryCatalog::manifoldTypeCount; ++j) {
             const TDati_tecnici_collettore* type = env_.catalog->manifoldType(j);
-            if (!type->empty() && diameter <= type->tdmax) {
+            if (!type->empty() && manifold.largestPipeDiameter <= type->tdmax) {
                 manifold.typeIndex = j;
                 break;
             }
@@ -96,7 +95,7 @@ void ProjectCalculation::ChooseManifoldTypes() {
 }
 
 void ProjectCalculation::AddCircuitToManifold(const WorkRoom& room, const WorkCircuit& circuit) {
-    WorkManifold* manifold = arrays.manifold(circuit.Codicecollettore);
+    WorkManifold* manifold = arrays.manifoldOf(circuit);
     if (!manifold)
         return;
     const double G = circuit.flow, G0 = circuit.flowWithout, Q = circuit.output;
@@ -140,7 +139,7 @@ void ProjectCalculation::ComputeValveSettings() {
         c.valveSetting.clear();
         if (c.Amb <= 0 || c.length <= 0)
             continue;
-        const WorkManifold* manifold = arrays.manifold(c.Codicecollettore);
+        const WorkManifold* manifold = arrays.manifoldOf(c);
         if (!manifold)
             continue;
         const TDati_tecnici_collettore* type = env_.catalog->manifoldType(manifold->typeIndex);

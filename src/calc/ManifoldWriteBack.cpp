@@ -6,20 +6,47 @@
 #include "app/TextOps.h"
 #include "data/TDMPannNew.h"
 
+#include <vector>
+
 namespace lumivara {
 
+namespace {
+
+bool sameResults(const Manifold& stored, const Manifold& result) {
+    return stored.Th2o == result.Th2o && stored.DaPa == result.DaPa && stored.Portata == result.Portata &&
+           stored.Ncircuiti == result.Ncircuiti && stored.Dpcirc == result.Dpcirc &&
+           stored.TipoCollettore == result.TipoCollettore;
+}
+
+} // namespace
+
+// Rows whose results did not change are left alone, so that a pass over an
+// unchanged project costs the file nothing.
 void WriteManifoldResults(TDMPannNew& module, const WorkingArrays& arrays, const std::string& edition) {
     const double extraDrop = edition == "MIRADOR_ESP" ? 5 : 0;
+    std::vector<Manifold> changed;
+    for (Manifold stored : module.manifolds()) {
+        const WorkManifold* m = arrays.manifold(stored.Codice);
+        if (!m || m->code.empty())
+            continue;
+        Manifold result = stored;
+        result.Th2o = m->TH2O;
+        result.DaPa = (m->indexTotalDrop + extraDrop) * 100;
+        result.Portata = m->flow * 3600;
+        result.Ncircuiti = m->circuits;
+        result.Dpcirc = m->indexPipeDrop * 100;
+        result.TipoCollettore = m->TipoCollettore;
+        if (!sameResults(stored, result))
+            changed.push_back(result);
+    }
+    if (changed.empty())
+        return;
     Database& db = module.connection();
     Transaction transaction(db);
-    for (const WorkManifold& m : arrays.manifolds) {
-        if (m.code.empty())
-            break;
+    for (const Manifold& m : changed)
         db.exec("UPDATE TXCollettori SET Th2o = ?, DaPa = ?, Portata = ?, Ncircuiti = ?, Dpcirc = ?, "
-                "TipoCollettore = ? WHERE Codice = ?",
-                {m.TH2O, (m.indexTotalDrop + extraDrop) * 100, m.flow * 3600, std::int64_t{m.circuits},
-                 m.indexPipeDrop * 100, m.TipoCollettore, m.code});
-    }
+                "TipoCollettore = ? WHERE rowid = ?",
+                {m.Th2o, m.DaPa, m.Portata, m.Ncircuiti, m.Dpcirc, m.TipoCollettore, m.rowid});
     transaction.commit();
 }
 

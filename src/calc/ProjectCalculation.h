@@ -143,4 +143,11 @@ private:
 
 ProjectCalculation& projectCalculationState();
 
+// Δθ as the design step's bisection uses it: rounded up to a tenth, down
+// only when it lies within 0.02 above a tenth (8.43 → 8.5, 8.41 → 8.4).
+double tenthsForBisection(double deltaTheta);
+
+// A room the sizing takes on: a number, a demand and an area.
+bool qualifiesForSizing(const RoomInput& in);
+
 } // namespace lumivara

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace lumivara {
@@ -17,6 +19,8 @@ namespace lumivara {
 namespace {
 
 double finite(double value) { return std::isfinite(value) ? value : 0.0; }
+// Areas, demands, lengths and thicknesses below 0 mean nothing.
+double nonNegative(double value) { return std::max(0.0, finite(value)); }
 
 std::string manifoldKey(const std::string& code) { return upperAscii(trimSpaces(code)); }
 
@@ -24,18 +28,18 @@ RoomInput roomInput(const Room& room) {
     RoomInput in;
     in.Amb = static_cast<int>(room.Amb.value_or(0));
     in.desc = room.Desc;
-    in.SupT = finite(room.SupT);
-    in.suppan = finite(room.Suppan) == 0 ? in.SupT : finite(room.Suppan);
-    in.Supmarg = finite(room.SupMarg);
-    in.PTot = finite(room.PTot.value_or(0));
+    in.SupT = nonNegative(room.SupT);
+    in.suppan = nonNegative(room.Suppan) == 0 ? in.SupT : nonNegative(room.Suppan);
+    in.Supmarg = nonNegative(room.SupMarg);
+    in.PTot = nonNegative(room.PTot.value_or(0));
     in.wc = room.Wc;
-    in.rlambda = finite(room.rlambda);
+    in.rlambda = nonNegative(room.rlambda);
     in.Temper_Ambiente = finite(room.Temper_ambiente);
     in.TSot = finite(room.TSot);
     in.TipoPav = room.tipoPav;
-    in.spes_massetto = finite(room.Spes_massetto);
-    in.Ru_sotto = finite(room.RU_sotto);
-    in.adduzione = finite(room.Adduzione);
+    in.spes_massetto = nonNegative(room.Spes_massetto);
+    in.Ru_sotto = nonNegative(room.RU_sotto);
+    in.adduzione = nonNegative(room.Adduzione);
     in.cambia_rivestimento = room.cambia_rivestimento;
     // A fixed spacing of a zone the room does not have is dropped.
     in.FxResPasso = in.suppan - in.Supmarg < 0.1 ? 0 : static_cast<int>(roundHalfToEven(finite(room.FXResPasso)));
@@ -131,6 +135,9 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
             return manifoldKey(a->Codicecollettore) < manifoldKey(b->Codicecollettore);
         return a->id_circuito < b->id_circuito;
     });
+    std::map<std::string, int> manifoldByKey;
+    for (std::size_t i = arrays.manifolds.size(); i-- > 0;)
+        manifoldByKey[manifoldKey(arrays.manifolds[i].code)] = static_cast<int>(i);
     std::int64_t previousRoom = 0;
     int sequence = 0;
     for (const Circuit* c : ordered) {
@@ -141,34 +148,42 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
         work.sequence = sequence;
         work.id_circuito = c->id_circuito;
         work.Codicecollettore = c->Codicecollettore;
-        work.adduzione = finite(c->Adduzione);
+        if (auto found = manifoldByKey.find(manifoldKey(c->Codicecollettore)); found != manifoldByKey.end())
+            work.manifoldIndex = found->second;
+        work.adduzione = nonNegative(c->Adduzione);
         work.cod_modifiche = c->cod_modifiche;
-        work.FXSupRicR = std::max(0.0, finite(c->FXSupRicR));
-        work.FXSupRicM = std::max(0.0, finite(c->FXSupRicM));
+        work.FXSupRicR = nonNegative(c->FXSupRicR);
+        work.FXSupRicM = nonNegative(c->FXSupRicM);
         work.FXSupRic = work.FXSupRicR + work.FXSupRicM;
         work.FXRespasso = static_cast<int>(roundHalfToEven(finite(c->FXResPasso)));
         work.FXMarpasso = static_cast<int>(roundHalfToEven(finite(c->FXMarPasso)));
         arrays.circuits.push_back(std::move(work));
     }
+    std::map<std::int64_t, int> circuitsByRoom;
+    for (const WorkCircuit& c : arrays.circuits)
+        ++circuitsByRoom[c.Amb];
     for (WorkRoom& room : arrays.rooms)
-        room.circuitsEntered = static_cast<int>(std::count_if(
-            arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) { return c.Amb == room.Amb(); }));
+        room.circuitsEntered = circuitsByRoom[room.Amb()];
 }
 
 void ProjectCalculation::AssignRoomSupplyTemperatures() {
+    // The manifolds feeding each room, in manifold order.
+    std::map<std::int64_t, std::set<int>> feeding;
+    for (const WorkCircuit& c : arrays.circuits)
+        if (c.manifoldIndex >= 0)
+            feeding[c.Amb].insert(c.manifoldIndex);
     for (WorkRoom& room : arrays.rooms) {
         room.supplyTemperature = room.secondSupplyTemperature = 0;
+        auto found = feeding.find(room.Amb());
+        if (found == feeding.end())
+            continue;
         bool first = true;
-        for (const WorkManifold& manifold : arrays.manifolds) {
-            bool feeds = std::any_of(arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) {
-                return c.Amb == room.Amb() && manifoldKey(c.Codicecollettore) == manifoldKey(manifold.code);
-            });
-            if (!feeds)
-                continue;
+        for (int index : found->second) {
+            const double temperature = arrays.manifolds[static_cast<std::size_t>(index)].TH2O;
             if (first)
-                room.supplyTemperature = manifold.TH2O;
-            else if (manifold.TH2O != room.supplyTemperature)
-                room.secondSupplyTemperature = manifold.TH2O;
+                room.supplyTemperature = temperature;
+            else if (temperature != room.supplyTemperature)
+                room.secondSupplyTemperature = temperature;
             first = false;
         }
     }
@@ -185,7 +200,7 @@ void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, co
         run.manifold = circuit->Codicecollettore;
         run.crossedRoom = p.Codamb;
         run.servedRoom = circuit->Codamb;
-        run.L = std::max(0.0, finite(p.Lunghezza));
+        run.L = nonNegative(p.Lunghezza);
         run.id_circuito = p.id_circuito;
         run.Dis = true;
         arrays.supplyRuns.push_back(run);
@@ -195,7 +210,7 @@ void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, co
         run.manifold = "X";
         run.crossedRoom = d.DA1;
         run.servedRoom = d.A1;
-        run.L = std::max(0.0, finite(d.LL));
+        run.L = nonNegative(d.LL);
         arrays.supplyRuns.push_back(run);
     }
     std::stable_sort(arrays.supplyRuns.begin(), arrays.supplyRuns.end(), [](const SupplyRun& a, const SupplyRun& b) {

@@ -168,7 +168,8 @@ void ProjectCalculation::DistributeAllRooms() {
         const RoomInput original = room.sizing.input;
         const double fieldLength = room.fieldLength;
         applyCrossingRuns(room);
-        if (!prepareRoom(room, true)) {
+        const bool sizingFailed = qualifiesForSizing(original) && !room.sized;
+        if (sizingFailed || !prepareRoom(room, true)) {
             room.code = -1;
             room.warning = "ERRORE";
             for (WorkCircuit* c : circuitsOf(arrays, room.Amb())) {

@@ -16,13 +16,6 @@ namespace {
 
 constexpr double kLowestDesignResistance = 0.1;
 
-// Δθ as the bisection uses it: rounded up to a tenth, down only when it lies
-// within 0.02 above a tenth.
-double tenthsForBisection(double deltaTheta) {
-    double tenths = std::floor(deltaTheta * 10 + 1e-9) / 10;
-    return deltaTheta - tenths <= 0.02 + 1e-9 ? tenths : tenths + 0.1;
-}
-
 struct PairFluxes {
     double A, Am, P;
     const RoomCurveRow& occupied;
@@ -53,6 +46,11 @@ double coveringDifference(const PairFluxes& pair) {
 }
 
 } // namespace
+
+double tenthsForBisection(double deltaTheta) {
+    double tenths = std::floor(deltaTheta * 10 + 1e-9) / 10;
+    return deltaTheta - tenths <= 0.02 + 1e-9 ? tenths : tenths + 0.1;
+}
 
 std::int64_t ProjectCalculation::FindDesignRoom() {
     double resistance = 0, highest = -1;
@@ -164,7 +162,7 @@ std::optional<double> ProjectCalculation::AutoChangeSupplyTemperature() {
     for (WorkManifold& manifold : arrays.manifolds) {
         bool feeds = std::any_of(arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) {
             return (!firm.Cambia_temp_auto_solo_sfav || c.Amb == design.room) &&
-                   arrays.manifold(c.Codicecollettore) == &manifold;
+                   arrays.manifoldOf(c) == &manifold;
         });
         if (feeds) {
             manifold.TH2O = design.supplyTemperature;

@@ -39,12 +39,23 @@ const WorkManifold* WorkingArrays::manifold(const std::string& code) const {
     return const_cast<WorkingArrays*>(this)->manifold(code);
 }
 
+WorkManifold* WorkingArrays::manifoldOf(const WorkCircuit& circuit) {
+    if (circuit.manifoldIndex < 0 || circuit.manifoldIndex >= static_cast<int>(manifolds.size()))
+        return nullptr;
+    return &manifolds[static_cast<std::size_t>(circuit.manifoldIndex)];
+}
+
+const WorkManifold* WorkingArrays::manifoldOf(const WorkCircuit& circuit) const {
+    return const_cast<WorkingArrays*>(this)->manifoldOf(circuit);
+}
+
 void WorkCircuit::clearResults() {
     WorkCircuit blank;
     blank.Amb = Amb;
     blank.sequence = sequence;
     blank.id_circuito = id_circuito;
     blank.Codicecollettore = Codicecollettore;
+    blank.manifoldIndex = manifoldIndex;
     blank.adduzione = adduzione;
     blank.cod_modifiche = cod_modifiche;
     blank.FXSupRicR = FXSupRicR;

@@ -44,6 +44,7 @@ struct WorkCircuit {
     int sequence = 0;                // 1-based within its room
     std::int64_t id_circuito = 0;
     std::string Codicecollettore;
+    int manifoldIndex = -1;          // into the manifolds, −1 when its code names none
     double adduzione = 0;
     std::string cod_modifiche;
     double FXSupRicR = 0, FXSupRicM = 0, FXSupRic = 0;
@@ -130,6 +131,8 @@ struct WorkingArrays {
     WorkManifold* manifold(const std::string& code);
     const WorkManifold* manifold(const std::string& code) const;
     const WorkCircuit* circuit(std::int64_t id_circuito) const;
+    WorkManifold* manifoldOf(const WorkCircuit& circuit);
+    const WorkManifold* manifoldOf(const WorkCircuit& circuit) const;
     void clear() { *this = WorkingArrays{}; }
 };
 

@@ -1,0 +1,237 @@
+// The project calculation over its working arrays, with the small test
+// catalog: loaders, distribution over entered circuits, circuit grades,
+// supply runs, the design room and the manifold valves.
+#include "CalcFixture.h"
+#include "TestSupport.h"
+
+#include "app/Messages.h"
+#include "calc/ProjectCalculation.h"
+#include "calc/ResultCodes.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumivara;
+using namespace lumivara::test;
+
+namespace {
+
+// Manifold type 1 takes pipes up to 17 mm, type 2 up to 20 mm; positions 1–4
+// with kv rising to the fully open valve.
+TDati_tecnici_collettore manifoldType(const std::string& code, double tdmax, int settingKind) {
+    TDati_tecnici_collettore type;
+    type.c1 = code;
+    type.Nome = "Type " + code;
+    type.um = 1;
+    type.tdmax = tdmax;
+    type.dpc1 = 1, type.dpc2 = 2.5;
+    type.dpd1 = 0.25, type.dpd3 = 2;
+    type.TipoTaratura = settingKind;
+    for (auto [label, kv] : {std::pair{"1", 0.15}, {"2", 0.3}, {"3", 0.75}, {"Aperto", 2.0}})
+        type.positions.push_back({label, kv, 0});
+    return type;
+}
+
+Room room(std::int64_t Amb, double area, double demand) {
+    Room r;
+    r.Amb = Amb;
+    r.Desc = "Room " + std::to_string(Amb);
+    r.Temper_ambiente = 20;
+    r.TSot = 20;
+    r.SupT = r.Suppan = area;
+    r.PTot = demand;
+    r.tipoPav = "SYS16";
+    r.Spes_massetto = 45;
+    r.rlambda = 0.1;
+    return r;
+}
+
+Circuit circuit(std::int64_t id, std::int64_t Amb, const std::string& manifold = "A") {
+    Circuit c;
+    c.id_circuito = id;
+    c.Codamb = Amb;
+    c.Codicecollettore = manifold;
+    c.cod_modifiche = "00000";
+    return c;
+}
+
+class ProjectCalculationTest : public ::testing::Test {
+protected:
+    ProjectCalculationTest() {
+        startUpOnSuite();
+        catalog.manifoldTypes[0] = manifoldType("T17", 17, 0);
+        catalog.manifoldTypes[1] = manifoldType("T20", 20, 0);
+        catalog.firm.min_lung_circuito_avverti = 0;
+        catalog.firm.min_lung_circuito_cancella = 0;
+        limits.LoadLimits(catalog.firm, false);
+        calc.setEnvironment({&catalog, &limits, &cache, "CQVZ"});
+        data.general.Temp_progetto = 40;
+        data.general.Maxlung = 100;
+        data.general.MaxPa = 2500;
+        data.general.Mindtls = data.general.Mindtal = 3;
+        data.general.Maxdtls = data.general.Maxdtal = 8;
+        data.general.Temp_pavimento = 29;
+        Manifold a;
+        a.Codice = "A";
+        a.Th2o = 40;
+        data.manifolds.push_back(a);
+    }
+    void calculate() {
+        calc.Load(data);
+        calc.SizeAllRooms();
+        calc.DistributeAllRooms();
+        calc.ComputeValveSettings();
+    }
+    std::vector<const WorkCircuit*> circuitsOf(std::int64_t Amb) const {
+        std::vector<const WorkCircuit*> list;
+        for (const WorkCircuit& c : calc.arrays.circuits)
+            if (c.Amb == Amb)
+                list.push_back(&c);
+        return list;
+    }
+
+    InMemoryCatalog catalog = calcCatalog();
+    TFMax limits;
+    TableCache cache;
+    ProjectCalculation calc;
+    ProjectData data;
+    RecordedInterface ui;
+};
+
+} // namespace
+
+// The warmest room against the project floor limit (absolute limits in use).
+TEST_F(ProjectCalculationTest, WarmestRoomRaisesTheFloorLimit) {
+    struct Case {
+        double warmest;
+        double limit;
+        std::optional<std::int64_t> raisedTo;
+    };
+    for (const Case& c : {Case{24, 24, 25}, Case{24.3, 24, 26}, Case{24, 26, std::nullopt}}) {
+        SCOPED_TRACE(c.warmest);
+        ui->messages.clear();
+        Room warm = room(1, 10, 500);
+        warm.Temper_ambiente = c.warmest;
+        calc.arrays.clear();
+        EXPECT_EQ(calc.LoadRooms({room(2, 10, 500), warm}, c.limit), c.raisedTo);
+        EXPECT_EQ(ui->messages.size(), c.raisedTo ? 1u : 0u);
+    }
+}
+
+// Three circuits entered where the sizing asks for more: the three share the
+// whole room and the room says its count differs. A room with no demand
+// stores its circuits empty with σ = 5.
+TEST_F(ProjectCalculationTest, EnteredCircuitsShareTheRoom) {
+    data.general.Maxlung = 40; // a 40 m² room then needs several circuits
+    data.rooms = {room(1, 40, 2400), room(2, 10, 0)};
+    data.circuits = {circuit(1, 1), circuit(2, 1), circuit(3, 1), circuit(4, 2)};
+    calculate();
+    const WorkRoom& sized = *calc.arrays.room(1);
+    ASSERT_GT(sized.results().circuits, 3);
+    double area = 0;
+    for (const WorkCircuit* c : circuitsOf(1))
+        area += c->area;
+    EXPECT_NEAR(area, 40, 0.15);
+    EXPECT_EQ(sized.warning, msg(3709_msg));
+
+    const WorkCircuit& empty = *circuitsOf(2).front();
+    EXPECT_DOUBLE_EQ(empty.sigma, 5);
+    EXPECT_DOUBLE_EQ(empty.length, 0);
+    EXPECT_FALSE(empty.lengthComputed);
+}
+
+// A modified circuit of 0.4 m² at 300 mm: 0.4·1000·1.1/300 = 1.47 m, under
+// 2 m, so "not needed".
+TEST_F(ProjectCalculationTest, VeryShortCircuitIsNotNeeded) {
+    data.rooms = {room(1, 12, 700)};
+    Circuit tiny = circuit(1, 1);
+    tiny.cod_modifiche = "01100";
+    tiny.FXSupRicR = 0.4;
+    tiny.FXResPasso = 300;
+    data.circuits = {tiny, circuit(2, 1)};
+    calculate();
+    const WorkCircuit& c = *circuitsOf(1).front();
+    EXPECT_EQ(c.code, kResultNotNeeded);
+    EXPECT_TRUE(c.note.ends_with("Circuito Non necessario"));
+}
+
+// A 10 m run at 12 W/m crossing a room takes 2·10·12 = 240 W of its demand.
+TEST_F(ProjectCalculationTest, CrossingRunTakesItsHeatFromTheRoom) {
+    data.rooms = {room(1, 20, 1200), room(2, 20, 1200)};
+    data.circuits = {circuit(1, 1), circuit(2, 2)};
+    calc.Load(data);
+    calc.SizeAllRooms();
+    SupplyRun run;
+    run.crossedRoom = 2;
+    run.servedRoom = 1;
+    run.L = run.effectiveLength = 10;
+    run.heatPerMetre = 12;
+    calc.arrays.supplyRuns = {run};
+    calc.DistributeAllRooms();
+    EXPECT_DOUBLE_EQ(calc.arrays.room(2)->crossingHeat, 240);
+}
+
+// Equal specific demands: the later room is the design room; bathrooms never are.
+TEST_F(ProjectCalculationTest, DesignRoomTiesGoToTheLaterRoom) {
+    Room bath = room(3, 5, 600);
+    bath.Wc = true;
+    calc.LoadRooms({room(1, 10, 600), room(2, 20, 1200), bath}, 29);
+    EXPECT_EQ(calc.FindDesignRoom(), 2);
+}
+
+TEST(SupplyTemperatureBisection, RoundsToTenthsUpUnlessJustAbove) {
+    EXPECT_DOUBLE_EQ(tenthsForBisection(8.43), 8.5);
+    EXPECT_NEAR(tenthsForBisection(8.41), 8.4, 1e-12);
+    EXPECT_NEAR(tenthsForBisection(8.4), 8.4, 1e-12);
+}
+
+// Valves: the circuit with the larger pipe drop is the index circuit and
+// fully open; the other is throttled by the difference; flow settings read
+// in l/h, or l/min for three editions.
+TEST_F(ProjectCalculationTest, IndexCircuitAndValveSettings) {
+    calc.LoadManifolds(data.manifolds);
+    calc.LoadRooms({room(1, 10, 500)}, 29);
+    calc.ChooseManifoldTypes();
+    WorkManifold& manifold = calc.arrays.manifolds.front();
+    EXPECT_EQ(manifold.typeIndex, 1); // 16 mm pipes fit the 17 mm type
+
+    WorkCircuit low, high;
+    low.Amb = high.Amb = 1;
+    low.Codicecollettore = high.Codicecollettore = "A";
+    low.manifoldIndex = high.manifoldIndex = 0;
+    low.flow = high.flow = 0.05;
+    low.length = high.length = 60;
+    low.pressureDrop = 2.0;
+    high.pressureDrop = 3.5;
+    high.sequence = 2;
+    calc.arrays.circuits = {low, high};
+    const WorkRoom& r = calc.arrays.rooms.front();
+    calc.AddCircuitToManifold(r, low);
+    calc.AddCircuitToManifold(r, high);
+    EXPECT_EQ(manifold.indexCircuit, "Room 1(2)");
+    EXPECT_DOUBLE_EQ(manifold.indexPipeDrop, 3.5);
+    calc.ComputeValveSettings();
+    // Throttling 1.5 kPa at 0.05 kg/s: kv = 3.6·0.05/√(1.5/100) = 1.47, nearest "Aperto" (2.0) over "3" (0.75).
+    EXPECT_EQ(calc.arrays.circuits[0].valveSetting, "Aperto");
+    EXPECT_EQ(calc.arrays.circuits[1].valveSetting, "Aperto");
+    calc.arrays.circuits[0].flow = 0.005; // kv 3.6·0.005/√(1.5/100) = 0.147 needed: position "1" (0.15)
+    calc.ComputeValveSettings();
+    EXPECT_EQ(calc.arrays.circuits[0].valveSetting, "1");
+    calc.arrays.circuits[0].flow = 0.05;
+
+    catalog.manifoldTypes[0].TipoTaratura = 1;
+    calc.ComputeValveSettings();
+    EXPECT_EQ(calc.arrays.circuits[0].valveSetting, "180.0l/h");
+    calc.setEnvironment({&catalog, &limits, &cache, "MIRADOR_ESP"});
+    calc.ComputeValveSettings();
+    EXPECT_EQ(calc.arrays.circuits[0].valveSetting, "l/m 3.00");
+}
+
+TEST_F(ProjectCalculationTest, TwentyMillimetrePipesTakeTheFirstTypeThatFits) {
+    catalog.pipes[0].diame = 20;
+    calc.LoadManifolds(data.manifolds);
+    calc.LoadRooms({room(1, 10, 500)}, 29);
+    calc.LoadCircuits({circuit(1, 1)});
+    calc.ChooseManifoldTypes();
+    EXPECT_EQ(calc.arrays.manifolds.front().typeIndex, 2);
+    EXPECT_EQ(calc.arrays.manifolds.front().TipoCollettore, "Type T20");
+}
