@@ -66,8 +66,9 @@ TEST_F(ProjectPass, DemoProjectCalculatesAsDesigned) {
         SCOPED_TRACE(room.sizing.input.desc);
         EXPECT_EQ(room.code, 0);
         EXPECT_EQ(room.warning, "");
-        if (room.Amb() != 4)
+        if (room.Amb() != 4) {
             EXPECT_LE(std::abs(room.balance), 0.03 * room.sizing.input.PTot);
+        }
         EXPECT_LE(room.results().floorTemperature, room.sizing.input.wc ? 33.0 : 29.0);
     }
     for (const WorkManifold& manifold : arrays.manifolds) {
