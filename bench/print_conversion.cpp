@@ -1,6 +1,7 @@
 // A report the size of a large project: 1000 rooms of 4 circuits each go
 // through the print engine into the printout list, then into RTF.
 
+#include "SilentInterface.h"
 #include "app/UserInterface.h"
 #include "reports/ConvertPrintout.h"
 #include "reports/PrintEngine.h"
@@ -15,14 +16,6 @@
 using namespace lumivara;
 
 namespace {
-
-class SilentInterface : public UserInterface {
-public:
-    void showMessageText(const std::string&) override {}
-    bool askYesNo(const std::string&, const std::string&, bool) override { return false; }
-    void openDocument(const std::string&) override {}
-    void openHelpPage(const std::string&) override {}
-};
 
 void writeFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
@@ -61,7 +54,7 @@ void printProject() {
 }
 
 void BM_PrintAndConvertLargeReport(benchmark::State& state) {
-    auto previous = setUserInterface(std::make_unique<SilentInterface>());
+    auto previous = setUserInterface(std::make_unique<bench::SilentInterface>());
     const TemporaryFolder suite;
     const TemporaryFolder work;
     SetTemplateBaseFolder(suite.path() + "/WORD/ED/");

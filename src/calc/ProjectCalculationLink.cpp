@@ -3,9 +3,9 @@
 #include "calc/ProjectCalculation.h"
 #include "calc/RecalculationPass.h"
 
-#include "app/Numbers.h"
 #include "app/UserInterface.h"
 #include "calc/TFMax.h"
+#include "data/InMemoryCatalog.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 
@@ -36,8 +36,11 @@ double ProjectCalculationLink::currentSupplyTemperature() const {
     return projectCalculationState().projectSupplyTemperature;
 }
 
+// The firm's own floor limit of the mode in use, as a new project gets it.
 std::int64_t ProjectCalculationLink::defaultFloorTemperature() const {
-    return static_cast<std::int64_t>(roundHalfToEven(floorLimits().configured().floorOccupiedSaved));
+    TFMax limits;
+    limits.LoadLimits(catalog().firm, false);
+    return static_cast<std::int64_t>(limits.projectFloorLimit());
 }
 
 const CalculationResults& ProjectCalculationLink::results() const { return calculationResultsView(); }

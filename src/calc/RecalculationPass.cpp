@@ -16,6 +16,7 @@
 #include "data/TDMPannNew.h"
 
 #include <algorithm>
+#include <set>
 
 namespace lumivara {
 
@@ -49,6 +50,7 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
                            RecalculationOutcome& outcome) {
     TFMax& limits = floorLimits();
     calc.setEnvironment({&catalog(), &limits, &tableCache(), process().editionCode});
+    std::set<std::int64_t> removedIds;
     for (;;) {
         ProjectData data = ProjectData::read(module);
         limits.LoadLimits(catalog().firm, false);
@@ -70,7 +72,8 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
         calc.DistributeAllRooms();
         calc.ComputeValveSettings();
         auto removed = calc.FindShortCircuit();
-        if (!removed)
+        // A circuit that could not be deleted is not a reason to calculate again.
+        if (!removed || !removedIds.insert(removed->id_circuito).second)
             return;
         module.deleteCircuit(removed->id_circuito);
         recordDeletion(outcome.deletedCircuits, *removed);

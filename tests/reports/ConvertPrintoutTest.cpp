@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "reports/ReportPagesSupport.h"
 
 #include "app/FileOps.h"
 #include "app/Messages.h"
@@ -28,20 +28,6 @@ public:
         progressShown.push_back(title + " " + std::to_string(percent));
     }
 };
-
-// RTF groups are balanced and never close more than they opened.
-bool groupsBalanced(const std::string& rtf) {
-    int depth = 0;
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\')
-            ++i; // an escaped character or the first letter of a control word
-        else if (rtf[i] == '{')
-            ++depth;
-        else if (rtf[i] == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
 
 void writeFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;

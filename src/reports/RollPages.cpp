@@ -1,0 +1,57 @@
+#include "data/Database.h"
+#include "reports/PrintEngine.h"
+#include "reports/QuantityText.h"
+#include "reports/TechnicalReport.h"
+
+namespace lumivara {
+
+namespace {
+
+// The stored rolls with the circuits laid from each.
+constexpr const char* kRollQuery =
+    "SELECT TXROTOLI.ID, TXROTOLI.Codtubo, TXROTOLI.confez, TXROTOLI.scarto, TXCircuiti.Codamb, TXAmbienti.\"Desc\", "
+    "TXCircuiti.Codxamb, TXCircuiti.Lungtot\n"
+    "FROM (TXAmbienti INNER JOIN TXCircuiti ON TXAmbienti.Amb = TXCircuiti.Codamb) INNER JOIN TXROTOLI ON "
+    "TXCircuiti.id_rotolo = TXROTOLI.ID\n"
+    "ORDER BY TXROTOLI.ID, TXCircuiti.Codamb, TXAmbienti.\"Desc\", TXCircuiti.Codxamb;";
+
+std::string valveSetting(const TechnicalReportData& data, std::int64_t Codamb, std::int64_t Codxamb) {
+    for (const ReportCircuit& c : data.circuits)
+        if (c.Codamb == Codamb && c.Codxamb == Codxamb)
+            return c.V_valv;
+    return "";
+}
+
+} // namespace
+
+void PrintRollPages(const TechnicalReportData& data, Database& project) {
+    PrintRecord(PrintRecordBuffer(21, '_'), "cmtrot00.prn", true);
+    Statement query = project.prepare(kRollQuery);
+    std::int16_t ordinal = 0;
+    std::int64_t previousRoll = 0;
+    bool first = true;
+    while (query.step()) {
+        const std::int64_t roll = query.getInt(0);
+        if (first || roll != previousRoll) {
+            PrintRecordBuffer record(39);
+            record.setInt16(0, ++ordinal);
+            record.setText(2, 20, query.getText(1));
+            record.setDouble(23, query.getDouble(2));
+            record.setDouble(31, query.getDouble(3));
+            PrintRecord(record, "cmtrot0.prn", true);
+            PrintHeader("cmtrot02.prn");
+            previousRoll = roll;
+            first = false;
+        }
+        const std::int64_t Codamb = query.getInt(4);
+        const std::int64_t Codxamb = query.getInt(6);
+        PrintRecordBuffer record(91);
+        record.setText(0, 50, thousandsText(static_cast<double>(Codamb)) + "- " + query.getText(5));
+        record.setInt16(51, static_cast<std::int16_t>(Codxamb));
+        record.setDouble(53, query.getDouble(7));
+        record.setText(61, 8, valveSetting(data, Codamb, Codxamb));
+        PrintRecord(record, "cmtrot2.prn", true);
+    }
+}
+
+} // namespace lumivara
