@@ -7,6 +7,7 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "reports/TechnicalReportCommand.h"
 #include "ui/GuardedCommand.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/TconfLingua.h"
@@ -198,11 +199,12 @@ void TFMainNew::createMenus() {
     action(fileMenu_, "Uscita1", 105_msg, "Alt+X", [this] { close(); });
     recentSeparator_ = fileMenu_->addSeparator();
 
-    // The print and utility commands arrive with the bill of quantities,
-    // the technical report, the roll window and the yields window.
+    // The other print and utility commands arrive with the bill of
+    // quantities, the roll window and the yields window.
     printMenu_ = menu("Stampa1", 102_msg);
     action(printMenu_, "Computometrico2", 1990_msg, "", {});
-    action(printMenu_, "Relazionetecnica1", 2462_msg, "", {});
+    // The conversion reports and opens the document it writes.
+    action(printMenu_, "Relazionetecnica1", 2462_msg, "", [] { runGuarded([] { return runTechnicalReportCommand(); }); });
     utilityMenu_ = menu("Utilita1", 2463_msg);
     action(utilityMenu_, "Provediottimizzazionedeicircuitiinrotoli1", 2464_msg, "", {});
     action(utilityMenu_, "ReseCalcolo1", 3348_msg, "", {});

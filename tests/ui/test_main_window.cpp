@@ -8,11 +8,13 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "reports/TechnicalReportCommand.h"
 #include "ui/NumberDisplay.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/TFMainNew.h"
 #include "ui/TconfLingua.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -110,6 +112,7 @@ private slots:
         QCOMPARE(window->windowTitle(), text(3763_msg));
         QVERIFY(window->findChild<QWidget*>("Panel12")->isVisible());
         QVERIFY(!window->findChild<QAction*>("Relazionetecnica1")->isEnabled());
+        QVERIFY(!window->findChild<QAction*>("Computometrico2")->isEnabled());
         QVERIFY(window->findChild<QAction*>("Nuovo2")->isEnabled());
         QCOMPARE(window->findChild<QAction*>("Apri1")->shortcut(), QKeySequence("Alt+A"));
         QCOMPARE(window->findChild<QMenu*>("File1")->title(), "&" + text(349_msg));
@@ -394,6 +397,15 @@ private slots:
         QVERIFY(window->pages().ListView1->rowCount() > 0);
         QVERIFY(!window->pages().ListView1->cellText(0, "length").isEmpty());
         QVERIFY(!window->pages().manifoldTotals["V_Potenza_Tot"]->text().isEmpty());
+    }
+
+    void technicalReportOpensItsDocument() {
+        QVERIFY(!openDemo().isEmpty());
+        QAction* report = window->findChild<QAction*>("Relazionetecnica1");
+        QVERIFY(report->isEnabled());
+        report->trigger();
+        QCOMPARE((**ui).documents, std::vector<std::string>{technicalReportPath()});
+        QVERIFY(QFileInfo(QString::fromStdString(technicalReportPath())).size() > 0);
     }
 
     void circuitsRemovedAsTooShortAreListedOnce() {
