@@ -4,6 +4,7 @@
 #include "app/DecimalRules.h"
 #include "app/Numbers.h"
 #include "calc/CalculationSheet.h"
+#include "calc/CoveringPresets.h"
 #include "calc/ProjectCalculation.h"
 #include "data/InMemoryCatalog.h"
 
@@ -66,7 +67,13 @@ std::int64_t ProjectCalculation::FindDesignRoom() {
             designRoom = in.Amb;
         }
     }
-    calculationSheet().environment.designCoveringResistance = std::max(resistance, kLowestDesignResistance);
+    // A chosen theoretical category may only raise the design resistance;
+    // without one, EN 1264 sizes for at least 0.1 m² K/W.
+    if (auto preset = coveringPresetResistance(general_.Rlambda_preventivo))
+        resistance = std::max(resistance, *preset);
+    else
+        resistance = std::max(resistance, kLowestDesignResistance);
+    calculationSheet().environment.designCoveringResistance = resistance;
     return designRoom;
 }
 

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 
 #include "app/Messages.h"
+#include "calc/CalculationSheet.h"
+#include "calc/CoveringPresets.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/ResultCodes.h"
 
@@ -176,6 +178,27 @@ TEST_F(ProjectCalculationTest, DesignRoomTiesGoToTheLaterRoom) {
     bath.Wc = true;
     calc.LoadRooms({room(1, 10, 600), room(2, 20, 1200), bath}, 29);
     EXPECT_EQ(calc.FindDesignRoom(), 2);
+}
+
+// A theoretical covering category may only raise the design resistance;
+// without one the design resistance is at least 0.1 m² K/W.
+TEST_F(ProjectCalculationTest, DesignCoveringResistanceFollowsTheTheoreticalCategory) {
+    Room tiled = room(1, 20, 1200);
+    tiled.rlambda = 0.02;
+    calc.LoadRooms({tiled}, 29);
+    auto designResistance = [&](std::int64_t category) {
+        GeneralData general = calc.general();
+        general.Rlambda_preventivo = category;
+        calc.setGeneral(general);
+        calc.FindDesignRoom();
+        return calculationSheet().environment.designCoveringResistance;
+    };
+    EXPECT_DOUBLE_EQ(designResistance(0), 0.1);
+    EXPECT_DOUBLE_EQ(designResistance(11), 0.15); // thick carpet
+    EXPECT_DOUBLE_EQ(designResistance(2), 0.02);  // the room's own 0.02 stands: no 0.1 floor with a category
+    EXPECT_DOUBLE_EQ(designResistance(13), 0.1);  // not a category
+    ASSERT_EQ(coveringPresets().size(), 12u);
+    EXPECT_EQ(coveringPresets()[0].name.rfind(" - ", 0), 0u);
 }
 
 TEST(SupplyTemperatureBisection, RoundsToTenthsUpUnlessJustAbove) {
