@@ -330,7 +330,7 @@ void createCircuitPage(MainPages& p) {
     }
     p.circuitFixedSpacings = readOnlyCheck(p, "V_FX", 3265_msg);
     p.circuitMixedSpacing = readOnlyCheck(p, "V_not_circ_separati", 3266_msg);
-    p.circuitFixedParameters = readOnlyCheck(p, "V_Fissato", 3359_msg);
+    p.circuitFixedParameters = readOnlyCheck(p, "V_Fissato", 80302_msg);
     checkLayout->addWidget(p.circuitFixedSpacings);
     checkLayout->addWidget(p.circuitMixedSpacing);
     checkLayout->addWidget(p.circuitFixedParameters);
