@@ -37,9 +37,9 @@ def integer(width):
 
 def marker(field):
     kind, width, decimals = field
-    spec = MARK + kind + str(width) + (":" + str(decimals) if decimals is not None else "")
+    marker = MARK + kind + str(width) + (":" + str(decimals) if decimals is not None else "")
     columns = width + 1 if kind == "R" else width
-    return spec.ljust(max(columns, len(spec)))
+    return marker.ljust(max(columns, len(marker)))
 
 
 def value_lines(fields):

@@ -54,37 +54,37 @@ const ListaRisorse& RollOptimizer::run(const ImprovementCallback& onImprovement)
 
 bool RollOptimizer::runRepetition(int threshold, ListaRisorse& result) {
     const int n = input_.count();
-    sorteggio seeds;
-    seeds.initialise(n);
+    sorteggio draws;
+    draws.initialise(n);
     anneal_.initialise(startingTemperature);
     ListaCirc roll;
     for (int j = 0; j < n; ++j) {
-        // Cools also for a seed that is skipped below.
+        // Cools also for a first circuit that is skipped below.
         anneal_.cool(j);
-        int seed = seeds.draw(random_);
-        auto& seedCircuit = input_.circuits[static_cast<std::size_t>(seed)];
-        if (seedCircuit.assigned)
+        int first = draws.draw(random_);
+        auto& firstCircuit = input_.circuits[static_cast<std::size_t>(first)];
+        if (firstCircuit.assigned)
             continue;
         roll.clear();
-        if (!startRoll(roll, seedCircuit, rollLengths_)) {
-            unplaced_ = seedCircuit;
+        if (!startRoll(roll, firstCircuit, rollLengths_)) {
+            unplaced_ = firstCircuit;
             return false;
         }
-        seedCircuit.assigned = true;
-        fillRoll(roll, seed, threshold);
+        firstCircuit.assigned = true;
+        fillRoll(roll, first, threshold);
         result.push_back({roll, rollLengths_[static_cast<std::size_t>(roll.type)] - roll.total});
     }
     return true;
 }
 
-void RollOptimizer::fillRoll(ListaCirc& roll, int seed, int threshold) {
+void RollOptimizer::fillRoll(ListaCirc& roll, int first, int threshold) {
     const int n = input_.count();
     sorteggio candidates;
     candidates.initialise(n);
     for (int q = 0; q < n; ++q) {
         int c = candidates.draw(random_);
         auto& circuit = input_.circuits[static_cast<std::size_t>(c)];
-        if (c == seed || circuit.assigned)
+        if (c == first || circuit.assigned)
             continue;
         bool annealing = static_cast<int>(random_.next(thresholdRange)) < threshold;
         if (annealing ? insertAnnealing(roll, circuit, rollLengths_, anneal_, random_)

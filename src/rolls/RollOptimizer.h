@@ -41,9 +41,9 @@ public:
     const std::optional<CircuitRecord>& unplaced() const { return unplaced_; }
 
 private:
-    // Fills `result` with one repetition's rolls; false when a seed fits no roll.
+    // Fills `result` with one repetition's rolls; false when a roll's first circuit fits no roll.
     bool runRepetition(int threshold, ListaRisorse& result);
-    void fillRoll(ListaCirc& roll, int seed, int threshold);
+    void fillRoll(ListaCirc& roll, int first, int threshold);
 
     RollLengths rollLengths_;
     ListaCirc input_;

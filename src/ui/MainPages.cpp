@@ -33,18 +33,18 @@ struct RowSpec {
 void addRows(MainPages& pages, PropertyInspector* inspector, const char* category, MessageId caption,
              std::initializer_list<RowSpec> rows) {
     inspector->addCategory(QString::fromLatin1(category), caption);
-    for (const RowSpec& spec : rows) {
+    for (const RowSpec& entry : rows) {
         InspectorRow row;
-        row.field = QString::fromLatin1(spec.field);
-        row.caption = spec.caption;
-        row.fixedCaption = QString::fromUtf8(spec.fixed);
-        row.kind = spec.kind;
-        row.decimals = spec.decimals;
-        row.unit = QString::fromUtf8(spec.unit);
-        row.readOnly = spec.flags & RO;
-        row.hidden = spec.flags & HIDDEN;
-        row.hasButton = spec.flags & BUTTON;
-        row.warning = spec.flags & WARN;
+        row.field = QString::fromLatin1(entry.field);
+        row.caption = entry.caption;
+        row.fixedCaption = QString::fromUtf8(entry.fixed);
+        row.kind = entry.kind;
+        row.decimals = entry.decimals;
+        row.unit = QString::fromUtf8(entry.unit);
+        row.readOnly = entry.flags & RO;
+        row.hidden = entry.flags & HIDDEN;
+        row.hasButton = entry.flags & BUTTON;
+        row.warning = entry.flags & WARN;
         inspector->addRow(row);
         pages.inspectorFields[inspector] << row.field;
     }

@@ -34,8 +34,8 @@ struct LargeProjectShape {
 
 // Fills the open (new) project with a generated house block. Rooms of one
 // manifold share a corridor that their supply runs cross.
-inline void writeLargeProject(TDMPannNew& module, std::uint32_t seed, const LargeProjectShape& shape = {}) {
-    std::mt19937 random(seed);
+inline void writeLargeProject(TDMPannNew& module, std::uint32_t randomSeed, const LargeProjectShape& shape = {}) {
+    std::mt19937 random(randomSeed);
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
     auto chance = [&](double p) { return uniform(0, 1) < p; };
     const char* systems[] = {"B30P16C", "B50P16C", "B30P16A", "B50M16A", "L30P16C", "B50P20C"};

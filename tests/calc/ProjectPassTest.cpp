@@ -123,11 +123,11 @@ TEST_F(ProjectPass, ShortCircuitsGoOneByOneAndUnsizedRoomsKeepTheirs) {
 // Large projects with absurd values, missing systems and manifolds, and runs
 // crossing in cycles: the pass ends and every figure is a number.
 TEST_F(ProjectPass, PerturbedLargeProjectsEndWithFiniteResults) {
-    for (std::uint32_t seed : {7u, 1234u}) {
-        SCOPED_TRACE(seed);
+    for (std::uint32_t randomSeed : {7u, 1234u}) {
+        SCOPED_TRACE(randomSeed);
         installProjectCalculation();
-        ASSERT_TRUE(newProject(scratch.file("large" + std::to_string(seed) + ".CQVZ")));
-        writeLargeProject(dataModule(), seed, {120, 20, 2, true});
+        ASSERT_TRUE(newProject(scratch.file("large" + std::to_string(randomSeed) + ".CQVZ")));
+        writeLargeProject(dataModule(), randomSeed, {120, 20, 2, true});
         RecalculationOutcome outcome = pass();
         ASSERT_TRUE(outcome.ran);
         for (const WorkRoom& room : workingArrays().rooms) {

@@ -14,16 +14,16 @@ ListaCirc rollOf(const RollLengths& lengths, int type, std::int32_t circuitLengt
     return roll;
 }
 
-// A seed for which the generator's first draws out of `range` satisfy `wanted`.
+// A random seed for which the generator's first draws out of `range` satisfy `wanted`.
 template <typename Wanted>
 std::uint32_t seedWhere(std::uint32_t range, Wanted wanted) {
-    for (std::uint32_t seed = 1;; ++seed) {
+    for (std::uint32_t randomSeed = 1;; ++randomSeed) {
         RandomGenerator probe;
-        probe.reseed(seed);
+        probe.reseed(randomSeed);
         auto first = probe.next(range);
         auto second = probe.next(range);
         if (wanted(first, second))
-            return seed;
+            return randomSeed;
     }
 }
 
@@ -80,9 +80,9 @@ TEST(RollInsertion, AnnealingComparesWithTheStoredFreeLengthAndTheTypeChosenSoFa
     const RollLengths lengths{100, 150, 160};
     SimAnneal anneal;
     anneal.initialise(120.0);
-    auto seed = seedWhere(100, [](auto first, auto second) { return first <= 43 && second > 22 && second <= 29; });
+    auto randomSeed = seedWhere(100, [](auto first, auto second) { return first <= 43 && second > 22 && second <= 29; });
     RandomGenerator random;
-    random.reseed(seed);
+    random.reseed(randomSeed);
     ListaCirc roll = rollOf(lengths, 0, 90);
 
     ASSERT_TRUE(insertAnnealing(roll, {30, false, 2}, lengths, anneal, random));
@@ -90,7 +90,7 @@ TEST(RollInsertion, AnnealingComparesWithTheStoredFreeLengthAndTheTypeChosenSoFa
     EXPECT_EQ(roll.total, 120);
     EXPECT_EQ(roll.freeLength, 30);
     RandomGenerator afterTwoDraws;
-    afterTwoDraws.reseed(seed);
+    afterTwoDraws.reseed(randomSeed);
     afterTwoDraws.next(100);
     afterTwoDraws.next(100);
     EXPECT_EQ(random.next(1000), afterTwoDraws.next(1000));
