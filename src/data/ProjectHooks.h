@@ -40,6 +40,8 @@ public:
     }
     // Removes a deleted room's rows from the heat-loss working table.
     virtual void removeRoom(std::int64_t Amb) { (void)Amb; }
+    // A room took a new number: its heat-loss rows follow it.
+    virtual void renumberRoom(std::int64_t oldAmb, std::int64_t newAmb) { (void)oldAmb, (void)newAmb; }
 };
 
 class CatalogSteps {

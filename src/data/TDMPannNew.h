@@ -99,6 +99,29 @@ public:
     void writeRoom(Room& room);
     void deleteRoom(std::int64_t Amb);
 
+    // ---- room commands of the tree (RoomCommands.cpp)
+    // 1 + the highest room number (1 for a project without rooms).
+    std::int64_t nextRoomNumber();
+    // Another room (letter case ignored) already has this description.
+    bool roomDescriptionUsed(const std::string& Desc);
+    // Renames the one room; false when the name is empty, unchanged or used.
+    bool renameRoom(std::int64_t Amb, const std::string& Desc);
+    // Gives the room a new number; its circuits, passages, default passages
+    // and heat-loss rows follow. False when the number is not a whole number
+    // above 0, unchanged or used.
+    bool renumberRoom(std::int64_t oldAmb, const std::string& newNumberText);
+    enum class RoomReload { System, Covering, Screed, Spacings };
+    // Writes one field group of the general data into every room, then runs
+    // the room after-post rule once; false (nothing changed) when the general
+    // data's system or covering is not in the catalog.
+    bool reloadRooms(RoomReload what);
+    // The room's system chosen on the room or circuits page: its fixed
+    // spacings no longer apply.
+    void setRoomSystem(std::int64_t Amb, const std::string& CodPav);
+    // The general data's design spacings back to "none" after a change of
+    // system or building type.
+    void resetDesignSpacings();
+
     // ---- manifolds
     std::vector<Manifold> manifolds();
     Manifold newManifold();

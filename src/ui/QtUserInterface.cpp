@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QUrl>
 
 namespace lumivara::ui {
@@ -16,6 +17,25 @@ bool QtUserInterface::askYesNo(const std::string& text, const std::string& capti
                                         QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                                         defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
     return answer == QMessageBox::Yes;
+}
+
+QtUserInterface::QtUserInterface() = default;
+QtUserInterface::~QtUserInterface() = default;
+
+void QtUserInterface::progress(const std::string& title, int percent) {
+    if (title.empty()) {
+        bar_.reset();
+        return;
+    }
+    if (!bar_) {
+        bar_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
+        bar_->setObjectName(QStringLiteral("TForm_bar"));
+        bar_->setCancelButton(nullptr);
+        bar_->setRange(0, 100);
+        bar_->setMinimumDuration(0);
+    }
+    bar_->setLabelText(QString::fromStdString(title));
+    bar_->setValue(percent);
 }
 
 void QtUserInterface::openDocument(const std::string& path) {

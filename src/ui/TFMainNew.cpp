@@ -10,6 +10,8 @@
 #include "reports/TechnicalReportCommand.h"
 #include "ui/GuardedCommand.h"
 #include "ui/ProjectFileDialogs.h"
+#include "ui/TInseriscoAmbienti.h"
+#include "ui/TreePopupMenu.h"
 #include "ui/TconfLingua.h"
 #include "ui/Tfabout.h"
 
@@ -80,6 +82,9 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     createBottomBar();
     createMenus();
     connectPages();
+    registerDialogs(dialogs_);
+    createTreeMenu();
+    connectCommandButtons();
     pages_.applyEdition(process().editionCode);
     projectsFolder();
     auto* image4 = new QLabel;

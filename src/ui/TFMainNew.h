@@ -9,6 +9,8 @@
 #include "data/ProjectHooks.h"
 #include "data/ProjectRecords.h"
 #include "data/RecentProjects.h"
+#include "data/TDMPannNew.h"
+#include "ui/DialogDispatcher.h"
 #include "ui/MainPages.h"
 #include "ui/ProjectTree.h"
 
@@ -16,6 +18,7 @@
 #include <QStandardItemModel>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -28,6 +31,9 @@ class QStackedWidget;
 class QTreeView;
 
 namespace lumivara::ui {
+
+class TInseriscoAmbienti;
+class TreePopupMenu;
 
 class TFMainNew : public QMainWindow, public ProjectWindow {
     Q_OBJECT
@@ -70,6 +76,28 @@ public:
     // The caption translation of every page and menu (also after a language change).
     void formShow();
     MainPages& pages() { return pages_; }
+
+    // ---- tree menu and room commands (TFMainNewRoomCommands.cpp)
+    DialogDispatcher& dialogs() { return dialogs_; }
+    TreePopupMenu* popupMenu() const { return PopupMenu1_; }
+    // Items of the pop-up menu for the current node; false when it has none.
+    bool preparePopupMenu();
+    void newCommand();
+    void deleteCommand();
+    void renameCommand();
+    void renumberCommand();
+    void reloadCommand(TDMPannNew::RoomReload what);
+    void collapseOrExpandCurrent(bool expand);
+    // The room's total power: the heat-loss window when there is one, else
+    // the power entry for a room without power.
+    void totalPowerCommand();
+    void editRoomCommand();
+    void roomSystemChosen(const QString& CodPav);
+
+    // ---- general-data buttons (TFMainNewGeneralButtons.cpp)
+    void generalDataButton(const QString& field);
+    void roomButton(const QString& field);
+    void checkCoveringCoherence() override;
 
     // ---- ProjectWindow
     void postPendingEdits() override;
@@ -124,6 +152,18 @@ private:
     void roomEdited(const QString& field, const QVariant& value);
     void supplyHeightEdited(QLineEdit* edit);
 
+    // commands
+    void createTreeMenu();
+    void connectCommandButtons();
+    // Shows a modal window through the presenter; true when it was accepted.
+    bool present(QDialog& dialog);
+    bool showNumbered(DialogNumber number, const std::function<void(QDialog&)>& readBack = {});
+    TInseriscoAmbienti& roomDialog();
+    void addRoomFromDialog();
+    void afterRoomCommand(const RecalculationOptions& pass, std::optional<std::int64_t> roomToShow);
+    void designSystemChanged();
+    void slabStructuresButton(SlabResistanceTarget target);
+
     MainPages pages_;
     TabTreeList tree_;
     QStandardItemModel treeModel_;
@@ -142,6 +182,9 @@ private:
     DialogPresenter presentDialog_;
     QString startArgument_;
     bool navigating_ = false;
+    DialogDispatcher dialogs_;
+    TreePopupMenu* PopupMenu1_ = nullptr;
+    std::unique_ptr<TInseriscoAmbienti> roomDialog_; // created once, reused
 
     // Edit buffers of the records the pages show.
     ProjectHeader header_;

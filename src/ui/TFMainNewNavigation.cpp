@@ -475,16 +475,19 @@ void TFMainNew::generalDataEdited(const QString& field, const QVariant& value) {
         return;
     if (auto stored = module().generalData())
         general_ = *stored;
-    if (field == QLatin1String("cod_pav"))
-        fillSpacingLists();
     if (field == QLatin1String("impianto") && catalog().firm.filtra_impianti)
         fillSelectionLists();
+    // A new building type brings its own system.
+    if (field == QLatin1String("cod_pav") || field == QLatin1String("impianto"))
+        designSystemChanged();
     showGeneralData();
 }
 
 void TFMainNew::roomEdited(const QString& field, const QVariant& value) {
     if (!room_)
         return;
+    if (field == QLatin1String("tipoPav"))
+        return roomSystemChosen(value.toString());
     setFieldValue(*room_, field, value);
     const std::optional<NodeKind> kind = currentNodeKind();
     const bool stored = runGuarded([&] {

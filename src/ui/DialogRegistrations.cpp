@@ -1,0 +1,24 @@
+// Every window the dispatcher can open, one line each, under its number.
+
+#include "ui/DialogDispatcher.h"
+#include "ui/TFFiltra_sistemi.h"
+#include "ui/TF_29.h"
+#include "ui/TFlistpav.h"
+
+namespace lumivara::ui {
+namespace {
+
+template <class Window>
+std::unique_ptr<QDialog> create(QWidget* parent) {
+    return std::make_unique<Window>(parent);
+}
+
+} // namespace
+
+void registerDialogs(DialogDispatcher& dispatcher) {
+    dispatcher.add(DialogNumber::SystemFilter, create<TFFiltra_sistemi>);
+    dispatcher.add(DialogNumber::CoveringList, create<TFlistpav>);
+    dispatcher.add(DialogNumber::FloorTemperature, create<TF_29>);
+}
+
+} // namespace lumivara::ui
