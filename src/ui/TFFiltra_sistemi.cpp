@@ -90,8 +90,10 @@ TFFiltra_sistemi::TFFiltra_sistemi(QWidget* parent)
     systems_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     systems_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(systems_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        codpav_ = systems_->item(row, 0)->data(Qt::UserRole).toString();
-        accept();
+        if (const QTableWidgetItem* system = systems_->item(row, 0)) {
+            codpav_ = system->data(Qt::UserRole).toString();
+            accept();
+        }
     });
     auto* order = new QGroupBox(messageText(3857_msg));
     order->setObjectName(QStringLiteral("RadioGroup1"));

@@ -24,7 +24,7 @@ QLineEdit* decimalEdit(const char* name) {
 // An empty or unreadable text counts as 0.
 double valueOf(const QLineEdit* edit) {
     try {
-        return edit->text().isEmpty() ? 0 : readNumberLenient(edit->text().toStdString());
+        return edit->text().isEmpty() ? 0 : readNumber(edit->text().toStdString());
     } catch (const NumberFormatError&) {
         return 0;
     }

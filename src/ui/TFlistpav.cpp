@@ -27,7 +27,7 @@ double resistanceOf(const QString& text) {
     if (text.trimmed().isEmpty())
         return 0;
     try {
-        return readNumberLenient(text.toStdString());
+        return readNumber(text.toStdString());
     } catch (const NumberFormatError&) {
         throw std::runtime_error(msg(80301_msg) + ": " + text.toStdString());
     }

@@ -103,6 +103,12 @@ TInseriscoAmbienti::TInseriscoAmbienti(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // First: the derived values below must see the stored flow dropped.
+    for (QDoubleSpinBox* edit : {dxAltezza, dxSupT, dxVentilazioneVH})
+        connect(edit, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!recomputing_)
+                storedAirFlow_.reset();
+        });
     for (QDoubleSpinBox* edit : {dxAltezza, dxSuppan, dxVentilazioneVH, dxPotenza, dxDensita})
         connect(edit, &QDoubleSpinBox::valueChanged, this, &TInseriscoAmbienti::recompute);
     connect(dxSupT, &QDoubleSpinBox::valueChanged, this, &TInseriscoAmbienti::totalSurfaceChanged);
@@ -124,6 +130,7 @@ void TInseriscoAmbienti::fixPower(bool densityFixed) {
 
 void TInseriscoAmbienti::startNew() {
     editMode_ = false;
+    storedAirFlow_.reset();
     const QSignalBlocker quiet(this);
     dxPickDescrizioni->setEditText(QString());
     for (QDoubleSpinBox* edit : {dxSupT, dxSuppan, dxSupmarg, dxPotenza, dxDensita})
@@ -154,6 +161,7 @@ void TInseriscoAmbienti::startEdit(const RoomEntry& room) {
     dxVentilazioneVH->setValue(volume != 0 ? room.airFlow / volume : 0.5);
     dxPotenza->setValue(room.power);
     dxDensita->setValue(room.density);
+    storedAirFlow_ = room.airFlow;
     recomputing_ = false;
     dxCalcManuale->setChecked(true);
     powerPanel_->setVisible(true);
@@ -218,7 +226,7 @@ RoomEntry TInseriscoAmbienti::entry() const {
     room.altezza = dxAltezza->value();
     room.airChanges = dxVentilazioneVH->value();
     const double volume = room.altezza * room.SupT;
-    room.airFlow = volume != 0 ? volume * room.airChanges : 0;
+    room.airFlow = storedAirFlow_ ? *storedAirFlow_ : volume != 0 ? volume * room.airChanges : 0;
     room.manual = dxCalcManuale->isChecked();
     room.power = dxPotenza->value();
     room.density = dxDensita->value();

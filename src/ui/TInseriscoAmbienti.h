@@ -66,6 +66,8 @@ private:
     bool editMode_ = false;
     bool recomputing_ = false;
     QString lastDescription_;
+    // The edited room's air flow, kept exactly until height, surface or air changes change.
+    std::optional<double> storedAirFlow_;
 };
 
 } // namespace lumivara::ui
