@@ -282,19 +282,27 @@ bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_)
 
 // -------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
+Transaction::Transaction(Database& db) : db_(db), nested_(db.inTransaction()) {
+    db_.exec(nested_ ? "SAVEPOINT nested_transaction" : "BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
     if (!done_ && db_.inTransaction()) {
         try {
-            db_.rollback();
+            if (nested_)
+                db_.exec("ROLLBACK TO nested_transaction; RELEASE nested_transaction");
+            else
+                db_.rollback();
         } catch (...) {
         }
     }
 }
 
 void Transaction::commit() {
-    db_.commit();
+    if (nested_)
+        db_.exec("RELEASE nested_transaction");
+    else
+        db_.commit();
     done_ = true;
 }
 

@@ -124,7 +124,9 @@ private:
 };
 
 // Commits on commit(); rolls back when destroyed without it, so an exception
-// anywhere in a multi-statement change leaves the file as it was.
+// anywhere in a multi-statement change leaves the file as it was. Inside a
+// transaction already open it is a savepoint: a command's steps share one
+// commit (one write to disk) and each still undoes only its own changes.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -136,6 +138,7 @@ public:
 private:
     Database& db_;
     bool done_ = false;
+    bool nested_ = false;
 };
 
 // Quotes an SQL identifier ("name" with inner quotes doubled). Identifiers are

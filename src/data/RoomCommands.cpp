@@ -131,10 +131,11 @@ bool TDMPannNew::reloadRooms(RoomReload what) {
         if (!covering)
             return false;
     }
+    // One commit for the rooms and the recalculation's write-back.
+    Transaction command(connection_);
     {
         const RuleSuspension suspended(*this);
         RoomProgress progress;
-        Transaction transaction(connection_);
         for (Room& room : rooms()) {
             switch (what) {
             case RoomReload::System:
@@ -160,10 +161,10 @@ bool TDMPannNew::reloadRooms(RoomReload what) {
             writeRoom(room);
             progress.advance();
         }
-        transaction.commit();
     }
     // The rooms' after-post rule, once for all, as from the general-data node.
     recalculate(true, true, true, true);
+    command.commit();
     return true;
 }
 

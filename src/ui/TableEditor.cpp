@@ -20,6 +20,7 @@ TableEditor::TableEditor(const QString& gridName, std::vector<MessageId> heading
         labels << messageText(id);
     grid_->setHorizontalHeaderLabels(labels);
     grid_->verticalHeader()->hide();
+    grid_->setWordWrap(false);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);

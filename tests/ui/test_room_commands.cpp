@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
@@ -63,7 +64,8 @@ struct RecordingHeatLoss : HeatLossLink {
 void clickOk(QDialog& dialog) { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
 
 void saveShot(QWidget& window) {
-    window.adjustSize();
+    if (window.layout())
+        window.layout()->activate();
     window.grab().save(QStringLiteral(LUMIVARA_BUILD_DIR "/dialog_%1.png").arg(window.objectName()));
 }
 
