@@ -21,6 +21,7 @@ TableEditor::TableEditor(const QString& gridName, std::vector<MessageId> heading
     grid_->setHorizontalHeaderLabels(labels);
     grid_->verticalHeader()->hide();
     grid_->setWordWrap(false);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
