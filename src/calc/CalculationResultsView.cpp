@@ -162,8 +162,9 @@ ManifoldResult manifoldResult(const ProjectCalculation& calc, const std::string&
     const WorkManifold* m = calc.arrays.manifold(code);
     if (!m)
         return out;
-    out.V_portata_alto = m->flow * kSecondsPerHour;
-    out.V_portata_basso = m->flowWithout * kSecondsPerHour;
+    // As for a circuit: the total ("Portata") is the upward flow plus the downward one.
+    out.V_portata_alto = m->flowWithout * kSecondsPerHour;
+    out.V_portata_basso = m->flowDifference * kSecondsPerHour;
     out.V_Potenza_tot = m->heatDrawn;
     out.V_potenza_alto = m->netOutput;
     out.V_Potenza_basso = m->losses;

@@ -46,7 +46,7 @@ struct CircuitResult {
     std::int64_t V_Codice = 0;
 };
 struct ManifoldResult {
-    double V_portata_alto = 0, V_portata_basso = 0;            // with and without downward losses
+    double V_portata_alto = 0, V_portata_basso = 0;            // upward (without downward losses), downward
     double V_Potenza_tot = 0, V_potenza_alto = 0, V_Potenza_basso = 0; // heat drawn, net output, losses
     std::int64_t NAttacchiDoppiMaxCalc = 0;
     std::int64_t UsciteCollettoreCalc = 0;
