@@ -258,3 +258,28 @@ TEST_F(ProjectCalculationTest, TwentyMillimetrePipesTakeTheFirstTypeThatFits) {
     EXPECT_EQ(calc.arrays.manifolds.front().typeIndex, 2);
     EXPECT_EQ(calc.arrays.manifolds.front().TipoCollettore, "Type T20");
 }
+
+// A living room's circuit runs 3 m through the corridor. The living room is
+// sized at 150 mm meeting its demand (balance 0): P + balance = 1200 W over a
+// field length of 20·1000·1.1/150 = 146.67 m gives 8.182 W/m, so the corridor
+// is credited 2·3·8.182 = 49.09 W. The living room's own supply run (2·2 m at
+// 5 W/m) adds nothing to what a metre of its pipe gives off.
+TEST_F(ProjectCalculationTest, SupplyRunThroughACorridorGivesOffTheRoomsHeatPerMetre) {
+    Room living = room(1, 20, 1200);
+    living.Adduzione = 2;
+    data.rooms = {living, room(2, 10, 500)};
+    data.circuits = {circuit(1, 1), circuit(2, 2)};
+    Passage through;
+    through.Codamb = 2;
+    through.Ad_amb = 1;
+    through.id_circuito = 1;
+    through.Lunghezza = 3;
+    data.passages = {through};
+    calculate();
+    const WorkRoom& served = *calc.arrays.room(1);
+    ASSERT_EQ(served.results().occupiedSpacing, 150);
+    EXPECT_NEAR(served.fieldLength, 146.667, 0.001);
+    ASSERT_EQ(calc.arrays.supplyRuns.size(), 1u);
+    EXPECT_NEAR(calc.arrays.supplyRuns[0].heatPerMetre, 8.182, 0.001);
+    EXPECT_NEAR(calc.arrays.room(2)->crossingHeat, 49.09, 0.01);
+}

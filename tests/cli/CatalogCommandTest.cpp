@@ -3,26 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-
 using namespace lumivara::test;
-
-namespace {
-
-// Runs lumivara-cli of the suite tree; returns its standard output and sets
-// the exit status.
-std::string runCli(const std::string& arguments, int& status) {
-    std::string command = suiteDir() + "/lumivara-cli " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    status = WEXITSTATUS(::pclose(pipe));
-    return output;
-}
-
-} // namespace
 
 TEST(CatalogCommand, PrintsTheLoadedDemoCatalogAsJson) {
     startUpOnSuite();
