@@ -78,6 +78,8 @@ struct WorkCircuit {
     double flowWithout = 0;          // kg/s
     double pressureDrop = 0;         // kPa, pipe
     std::string valveSetting;        // at most 8 characters
+    double requiredKv = 0;           // set only when below the smallest setting's kv
+    double smallestKv = 0;
 
     // Results back to nothing, keeping the input and the calculated length.
     void clearResults();

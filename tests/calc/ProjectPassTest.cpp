@@ -62,17 +62,19 @@ TEST_F(ProjectPass, DemoProjectCalculatesAsDesigned) {
     EXPECT_DOUBLE_EQ(kitchen.supplyLength, 5);
     EXPECT_DOUBLE_EQ(kitchen.length, 48);
 
+    const CalculationResults& results = dataModule().calculation().results();
     for (const WorkRoom& room : arrays.rooms) {
         SCOPED_TRACE(room.sizing.input.desc);
         EXPECT_EQ(room.code, 0);
         EXPECT_EQ(room.warning, "");
+        // No room is short of power; the bathrooms have a floor limit (33 °C) of their own.
+        EXPECT_EQ(results.room(room.Amb())->V_notes.size(), room.sizing.input.wc ? 1u : 0u);
         if (room.Amb() != 4) {
             EXPECT_LE(std::abs(room.balance), 0.03 * room.sizing.input.PTot);
         }
         EXPECT_LE(room.results().floorTemperature, room.sizing.input.wc ? 33.0 : 29.0);
     }
     // Each manifold's total, upward and downward flow and output are the sums over its circuits.
-    const CalculationResults& results = dataModule().calculation().results();
     for (const WorkManifold& manifold : arrays.manifolds) {
         CircuitResult sum;
         for (const WorkCircuit& c : arrays.circuits)

@@ -15,7 +15,7 @@ TEST(CatalogCommand, PrintsTheLoadedDemoCatalogAsJson) {
     ASSERT_EQ(catalog["manifoldTypes"].size(), 3u);
     EXPECT_EQ(catalog["manifoldTypes"][2]["number"], 3);
     EXPECT_EQ(catalog["manifoldTypes"][2]["tdmax"], 20.0);
-    EXPECT_EQ(catalog["spacingRules"][0]["Pasnom"], "5");
+    EXPECT_EQ(catalog["spacingRules"][0]["Pasnom"], "50"); // nominal labels in millimetres
     EXPECT_EQ(catalog["priceColumn"], "PrezzoUN");
 
     runCli("catalog extra", status);
