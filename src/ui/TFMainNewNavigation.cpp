@@ -493,12 +493,14 @@ void TFMainNew::generalDataEdited(const QString& field, const QVariant& value) {
     setFieldValue(general_, field, value);
     const bool posted = runGuarded([&] {
         module().generalDataChanged(general_, field.toStdString());
-        module().postGeneralData(general_);
+        return module().postGeneralData(general_);
     });
-    if (!posted)
-        return;
     if (auto stored = module().generalData())
         general_ = *stored;
+    if (!posted) {
+        showGeneralData(); // a refused value goes back to the stored one
+        return;
+    }
     if (field == QLatin1String("cod_pav"))
         fillSpacingLists();
     if (field == QLatin1String("impianto") && catalog().firm.filtra_impianti)

@@ -266,6 +266,17 @@ private slots:
         QVERIFY(!pending->isVisible());
     }
 
+    // The demo firm allows 14 outlets per manifold.
+    void generalDataRefusesMoreOutletsThanTheFirmAllows() {
+        openProjectWithRooms();
+        auto* outlets = window->pages().dxDBInspector7->findChild<QLineEdit*>("usc_colle");
+        const QString before = outlets->text();
+        type(outlets, "99");
+        QCOMPARE(QString::fromStdString((**ui).messages.back()), text(81000_msg) + " 14");
+        QCOMPARE(outlets->text(), before);
+        QCOMPARE(dataModule().generalData()->usc_colle, std::int64_t(12));
+    }
+
     void refusedRoomShowsTheMessageAndKeepsTheEdit() {
         openProjectWithRooms();
         window->selectNode(NodeKind::Room, "1");
