@@ -50,7 +50,7 @@ void TFMainNew::generalDataButton(const QString& field) {
         fillSelectionLists();
         if (!catalog().firm.filtra_impianti && !chosen.isEmpty()) {
             general_.cod_pav = chosen.toStdString();
-            if (runGuarded([&] { module().postGeneralData(general_); }))
+            if (runGuarded([&] { return module().postGeneralData(general_); }))
                 designSystemChanged();
         }
     } else if (field == QLatin1String("Codriv")) {

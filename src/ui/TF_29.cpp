@@ -61,7 +61,7 @@ void TF_29::store() {
     const bool stored = runGuarded([this] {
         GeneralData data = dataModule().generalData().value_or(GeneralData{});
         data.Temp_pavimento = TrackBar1_->value();
-        dataModule().postGeneralData(data);
+        return dataModule().postGeneralData(data);
     });
     if (stored)
         accept();
