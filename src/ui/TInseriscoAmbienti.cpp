@@ -18,7 +18,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace lumivara::ui {
@@ -131,7 +130,6 @@ void TInseriscoAmbienti::fixPower(bool densityFixed) {
 void TInseriscoAmbienti::startNew() {
     editMode_ = false;
     storedAirFlow_.reset();
-    const QSignalBlocker quiet(this);
     dxPickDescrizioni->setEditText(QString());
     for (QDoubleSpinBox* edit : {dxSupT, dxSuppan, dxSupmarg, dxPotenza, dxDensita})
         edit->setValue(0);
