@@ -87,6 +87,7 @@ TFFiltra_sistemi::TFFiltra_sistemi(QWidget* parent)
     systems_->setHorizontalHeaderLabels({messageText(3856_msg)});
     systems_->horizontalHeader()->setStretchLastSection(true);
     systems_->verticalHeader()->hide();
+    systems_->verticalHeader()->setDefaultSectionSize(systems_->fontMetrics().height() + 8);
     systems_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     systems_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(systems_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
