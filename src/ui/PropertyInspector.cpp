@@ -2,15 +2,20 @@
 
 #include "app/Messages.h"
 #include "app/Numbers.h"
+#include "app/Process.h"
 #include "ui/NumberDisplay.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QToolButton>
+#include <QWidgetAction>
 
 namespace lumivara::ui {
 
@@ -26,6 +31,22 @@ void paintWarning(QWidget* editor, const QString& text) {
     QPalette palette = editor->palette();
     palette.setColor(QPalette::Text, text.isEmpty() ? QColor(Qt::black) : QColor(Qt::red));
     editor->setPalette(palette);
+}
+
+// Dates as the user's language writes them; stored as ISO text.
+QString dateFormat() { return process().language == 4 ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy"); }
+
+QDate readDate(const QString& text) {
+    for (const char* format : {"d/M/yyyy", "d.M.yyyy", "yyyy-M-d", "d-M-yyyy"})
+        if (QDate date = QDate::fromString(text, QString::fromLatin1(format)); date.isValid())
+            return date;
+    return {};
+}
+
+QDate dateOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    return QDate::fromString(value.toString(), Qt::ISODate);
 }
 
 } // namespace
@@ -65,8 +86,6 @@ void PropertyInspector::addRow(const InspectorRow& row) {
     entry.editor = createEditor(entry);
     setItemWidget(entry.item, 1, entry.editor);
     entry.item->setHidden(row.hidden);
-    if (!row.unit.isEmpty())
-        entry.item->setToolTip(0, row.unit);
     parentItem->setExpanded(true);
     entry.item->setText(0, captionText(row.field));
     showValue(entry);
@@ -81,6 +100,7 @@ QWidget* PropertyInspector::createEditor(Entry& entry) {
         auto* edit = new QLineEdit;
         edit->setReadOnly(row.readOnly);
         edit->setFrame(false);
+        edit->installEventFilter(this);
         if (row.maxLength > 0)
             edit->setMaxLength(row.maxLength);
         if (row.kind == InspectorRow::Kind::Number) {
@@ -97,20 +117,9 @@ QWidget* PropertyInspector::createEditor(Entry& entry) {
         value = edit;
         break;
     }
-    case InspectorRow::Kind::Date: {
-        auto* edit = new QDateEdit;
-        edit->setCalendarPopup(true);
-        edit->setReadOnly(row.readOnly);
-        edit->setFrame(false);
-        connect(edit, &QDateEdit::dateChanged, this, [this, &entry](const QDate& date) {
-            if (entry.value.toDate() == date)
-                return;
-            entry.value = date;
-            emit valueEdited(entry.row.field, date);
-        });
-        value = edit;
+    case InspectorRow::Kind::Date:
+        value = createDateEditor(entry);
         break;
-    }
     case InspectorRow::Kind::Check: {
         auto* box = new QCheckBox;
         box->setEnabled(!row.readOnly);
@@ -138,7 +147,8 @@ QWidget* PropertyInspector::createEditor(Entry& entry) {
         break;
     }
     }
-    value->setObjectName(row.field);
+    if (value->objectName().isEmpty())
+        value->setObjectName(row.field);
     if (!row.hasButton)
         return value;
 
@@ -155,41 +165,126 @@ QWidget* PropertyInspector::createEditor(Entry& entry) {
     return holder;
 }
 
+// A line for typing the date (empty: no date) beside a calendar to choose it.
+QWidget* PropertyInspector::createDateEditor(Entry& entry) {
+    auto* holder = new QWidget;
+    holder->setObjectName(entry.row.field + QStringLiteral("Holder"));
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* edit = new QLineEdit;
+    edit->setObjectName(entry.row.field);
+    edit->setFrame(false);
+    edit->setReadOnly(entry.row.readOnly);
+    edit->setClearButtonEnabled(!entry.row.readOnly);
+    edit->setToolTip(QString::fromStdString(msg(83002_msg)));
+    edit->installEventFilter(this);
+    layout->addWidget(edit, 1);
+    connect(edit, &QLineEdit::editingFinished, this, [this, &entry] { commitDate(entry); });
+    // The clear button empties the line without finishing the edit.
+    connect(edit, &QLineEdit::textEdited, this, [this, &entry](const QString& text) {
+        if (text.isEmpty())
+            commitDate(entry);
+    });
+    auto* button = new QToolButton;
+    button->setObjectName(entry.row.field + QStringLiteral("Calendar"));
+    button->setText(QStringLiteral("▾"));
+    button->setEnabled(!entry.row.readOnly);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    auto* calendar = new QCalendarWidget;
+    calendar->setObjectName(entry.row.field + QStringLiteral("Dates"));
+    auto* action = new QWidgetAction(menu);
+    action->setDefaultWidget(calendar);
+    menu->addAction(action);
+    button->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [&entry, calendar] {
+        const QDate shown = dateOf(entry.value);
+        calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
+    });
+    connect(calendar, &QCalendarWidget::clicked, this, [this, &entry, edit, menu](const QDate& date) {
+        edit->setText(date.toString(dateFormat()));
+        menu->close();
+        commitDate(entry);
+    });
+    layout->addWidget(button);
+    return holder;
+}
+
+QWidget* PropertyInspector::valueEditor(const Entry& entry) const {
+    return entry.editor->objectName() == entry.row.field ? entry.editor
+                                                         : entry.editor->findChild<QWidget*>(entry.row.field);
+}
+
+void PropertyInspector::commitDate(Entry& entry) {
+    auto* edit = qobject_cast<QLineEdit*>(valueEditor(entry));
+    if (!edit || edit->isReadOnly())
+        return;
+    const QString text = edit->text().trimmed();
+    const QDate stored = dateOf(entry.value);
+    const QDate date = readDate(text);
+    if (!text.isEmpty() && !date.isValid()) {
+        showValue(entry);
+        emit invalidNumber(entry.row.field, text);
+        return;
+    }
+    if (date == stored)
+        return;
+    entry.value = date;
+    showValue(entry);
+    emit valueEdited(entry.row.field, date);
+}
+
 void PropertyInspector::commitNumber(Entry& entry) {
-    auto* edit = entry.editor->findChild<QLineEdit*>(entry.row.field);
-    if (!edit)
-        edit = qobject_cast<QLineEdit*>(entry.editor);
+    auto* edit = qobject_cast<QLineEdit*>(valueEditor(entry));
     if (!edit || edit->isReadOnly())
         return;
     const QString text = edit->text().trimmed();
     if (text == numberText(entry.value, entry.row.decimals))
         return;
+    double number = 0;
     try {
-        double number = readNumber(text.toStdString());
-        entry.value = number;
-        showValue(entry);
-        emit valueEdited(entry.row.field, number);
+        number = readNumber(text.toStdString());
     } catch (const NumberFormatError&) {
         showValue(entry);
         emit invalidNumber(entry.row.field, text);
+        return;
     }
+    // A refused value never stays on screen as if it were stored.
+    if (entry.row.range && !entry.row.range->contains(number)) {
+        showValue(entry);
+        emit outOfRange(entry.row.field, text, *entry.row.range);
+        return;
+    }
+    entry.value = number;
+    showValue(entry);
+    emit valueEdited(entry.row.field, number);
+}
+
+bool PropertyInspector::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->isReadOnly())
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    return QTreeWidget::eventFilter(watched, event);
 }
 
 void PropertyInspector::showValue(Entry& entry) {
-    QWidget* editor = entry.editor->objectName() == entry.row.field
-                          ? entry.editor
-                          : entry.editor->findChild<QWidget*>(entry.row.field);
+    QWidget* editor = valueEditor(entry);
     const QVariant& value = entry.value;
-    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    if (entry.row.kind == InspectorRow::Kind::Date) {
+        const QDate date = dateOf(value);
+        static_cast<QLineEdit*>(editor)->setText(date.isValid() ? date.toString(dateFormat()) : QString());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         QString text = entry.row.kind == InspectorRow::Kind::Number ? numberText(value, entry.row.decimals)
                                                                     : value.toString();
         edit->setText(text);
         edit->setCursorPosition(0);
-        if (entry.row.warning)
+        if (entry.row.warning) {
+            // The whole warning, however narrow the column.
+            edit->setToolTip(text);
             paintWarning(edit, text);
-    } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
-        QSignalBlocker block(date);
-        date->setDate(value.toDate().isValid() ? value.toDate() : QDate::currentDate());
+        }
     } else if (auto* box = qobject_cast<QCheckBox*>(editor)) {
         QSignalBlocker block(box);
         box->setChecked(value.toBool());
@@ -213,8 +308,7 @@ void PropertyInspector::setChoices(const QString& field, const std::vector<Inspe
     Entry* entry = find(field);
     if (!entry)
         return;
-    auto* combo = entry->editor->objectName() == field ? qobject_cast<QComboBox*>(entry->editor)
-                                                       : entry->editor->findChild<QComboBox*>(field);
+    auto* combo = qobject_cast<QComboBox*>(valueEditor(*entry));
     if (!combo)
         return;
     combo->clear();
@@ -251,9 +345,37 @@ QString PropertyInspector::captionText(const QString& field) const {
     const Entry* entry = find(field);
     if (!entry)
         return {};
-    if (entry->row.caption.number == 0)
-        return entry->row.fixedCaption;
-    return QString::fromStdString(msg(entry->row.caption));
+    const InspectorRow& row = entry->row;
+    const QString caption = row.caption.number == 0 ? row.fixedCaption : QString::fromStdString(msg(row.caption));
+    if (!row.captionSuffix.isEmpty())
+        return caption + row.captionSuffix;
+    if (row.unit.isEmpty() || caption.contains(QLatin1Char('[')))
+        return caption;
+    return caption + QStringLiteral(" [") + row.unit + QStringLiteral("]");
+}
+
+void PropertyInspector::markRefused(const QString& field, const QString& reason) {
+    Entry* entry = find(field);
+    if (!entry)
+        return;
+    entry->refused = true;
+    entry->editor->setStyleSheet(QStringLiteral("background: #ffd7d7;"));
+    entry->item->setToolTip(0, reason);
+    entry->editor->setToolTip(reason);
+}
+
+void PropertyInspector::clearRefusedMarks() {
+    for (Entry& entry : entries_)
+        if (std::exchange(entry.refused, false)) {
+            entry.editor->setStyleSheet({});
+            entry.item->setToolTip(0, {});
+            entry.editor->setToolTip({});
+        }
+}
+
+bool PropertyInspector::isMarkedRefused(const QString& field) const {
+    const Entry* entry = find(field);
+    return entry && entry->refused;
 }
 
 void PropertyInspector::retranslate() {

@@ -3,9 +3,53 @@
 #include "app/Messages.h"
 #include "ui/NumberDisplay.h"
 
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 
 namespace lumivara::ui {
+namespace {
+
+constexpr int kNumberRole = Qt::UserRole + 1;
+
+// The spin box of the numeric columns that can be edited.
+class SpinDelegate : public QStyledItemDelegate {
+public:
+    explicit SpinDelegate(RecordGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const GridColumn& column = grid_->column(index.column());
+        if (column.editor != GridColumn::Editor::Spin)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* spin = new QDoubleSpinBox(parent);
+        spin->setObjectName(column.field + QStringLiteral("Spin"));
+        spin->setRange(column.low, column.high);
+        spin->setDecimals(std::max(column.decimals, 0));
+        spin->setSingleStep(column.step);
+        spin->setAlignment(Qt::AlignRight);
+        return spin;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) {
+            spin->setValue(index.data(kNumberRole).toDouble());
+            spin->selectAll();
+        } else {
+            QStyledItemDelegate::setEditorData(editor, index);
+        }
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor))
+            model->setData(index, spin->value(), kNumberRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    RecordGrid* grid_;
+};
+
+} // namespace
 
 RecordGrid::RecordGrid(const QString& objectName, std::vector<GridColumn> columns, QWidget* parent)
     : QTableWidget(parent), columns_(std::move(columns)) {
@@ -18,9 +62,32 @@ RecordGrid::RecordGrid(const QString& objectName, std::vector<GridColumn> column
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
-    for (int c = 0; c < columnCount(); ++c)
+    bool editable = false;
+    for (int c = 0; c < columnCount(); ++c) {
         setColumnHidden(c, columns_[static_cast<std::size_t>(c)].hidden);
+        editable = editable || columns_[static_cast<std::size_t>(c)].editor == GridColumn::Editor::Spin;
+    }
+    if (editable) {
+        setItemDelegate(new SpinDelegate(this));
+        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed);
+    }
+    connect(this, &QTableWidget::itemChanged, this, &RecordGrid::itemEdited);
     retranslate();
+}
+
+void RecordGrid::itemEdited(QTableWidgetItem* item) {
+    if (filling_)
+        return;
+    const GridColumn& edited = column(item->column());
+    QVariant value;
+    if (edited.editor == GridColumn::Editor::Check)
+        value = item->checkState() == Qt::Checked;
+    else if (edited.editor == GridColumn::Editor::Spin)
+        value = item->data(kNumberRole).toDouble();
+    else
+        return;
+    emit cellEdited(keyOfRow(item->row()), edited.field, value);
 }
 
 void RecordGrid::retranslate() {
@@ -54,6 +121,7 @@ void RecordGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void RecordGrid::setRecords(const std::vector<QVariantMap>& records, const QString& keyField) {
+    const QScopedValueRollback<bool> quiet(filling_, true);
     clearContents();
     setRowCount(static_cast<int>(records.size()));
     for (int r = 0; r < rowCount(); ++r) {
@@ -62,13 +130,23 @@ void RecordGrid::setRecords(const std::vector<QVariantMap>& records, const QStri
             const GridColumn& column = columns_[static_cast<std::size_t>(c)];
             const QVariant value = record.value(column.field);
             QString text;
+            const bool checkBox = value.typeId() == QMetaType::Bool || column.editor == GridColumn::Editor::Check;
             if (column.decimals >= 0 && value.isValid() && value.typeId() != QMetaType::QString)
                 text = displayNumber(value.toDouble(), column.decimals);
-            else if (value.typeId() == QMetaType::Bool)
-                text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-            else
+            else if (!checkBox)
                 text = value.toString();
             auto* item = new QTableWidgetItem(text);
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (checkBox) {
+                item->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
+                if (column.editor == GridColumn::Editor::Check)
+                    flags |= Qt::ItemIsUserCheckable;
+            }
+            if (column.editor == GridColumn::Editor::Spin) {
+                item->setData(kNumberRole, value.toDouble());
+                flags |= Qt::ItemIsEditable;
+            }
+            item->setFlags(flags);
             if (column.decimals >= 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column.warning && !text.isEmpty())
@@ -95,11 +173,16 @@ bool RecordGrid::selectKey(const QVariant& key) {
     return false;
 }
 
-QString RecordGrid::cellText(int row, const QString& field) const {
+int RecordGrid::columnOf(const QString& field) const {
     for (int c = 0; c < columnCount(); ++c)
-        if (columns_[static_cast<std::size_t>(c)].field == field && item(row, c))
-            return item(row, c)->text();
-    return {};
+        if (columns_[static_cast<std::size_t>(c)].field == field)
+            return c;
+    return -1;
+}
+
+QString RecordGrid::cellText(int row, const QString& field) const {
+    const int c = columnOf(field);
+    return c >= 0 && item(row, c) ? item(row, c)->text() : QString();
 }
 
 } // namespace lumivara::ui

@@ -121,7 +121,11 @@ private:
     // edits
     void generalDataEdited(const QString& field, const QVariant& value);
     void headerEdited(const QString& field, const QVariant& value);
-    void roomEdited(const QString& field, const QVariant& value);
+    // An edit of the current room in one of the inspectors that show it.
+    void roomEdited(PropertyInspector* inspector, const QString& field, const QVariant& value);
+    void roomGridEdited(std::int64_t Amb, const QString& field, const QVariant& value);
+    void manifoldEdited(const QString& field, const QVariant& value);
+    void showRoomOfCurrentPage();
     void supplyHeightEdited(QLineEdit* edit);
 
     MainPages pages_;
