@@ -127,36 +127,47 @@ void RecordGrid::setRecords(const std::vector<QVariantMap>& records, const QStri
     for (int r = 0; r < rowCount(); ++r) {
         const QVariantMap& record = records[static_cast<std::size_t>(r)];
         for (int c = 0; c < columnCount(); ++c) {
-            const GridColumn& column = columns_[static_cast<std::size_t>(c)];
-            const QVariant value = record.value(column.field);
-            QString text;
-            const bool checkBox = value.typeId() == QMetaType::Bool || column.editor == GridColumn::Editor::Check;
-            if (column.decimals >= 0 && value.isValid() && value.typeId() != QMetaType::QString)
-                text = displayNumber(value.toDouble(), column.decimals);
-            else if (!checkBox)
-                text = value.toString();
-            auto* item = new QTableWidgetItem(text);
-            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (checkBox) {
-                item->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
-                if (column.editor == GridColumn::Editor::Check)
-                    flags |= Qt::ItemIsUserCheckable;
-            }
-            if (column.editor == GridColumn::Editor::Spin) {
-                item->setData(kNumberRole, value.toDouble());
-                flags |= Qt::ItemIsEditable;
-            }
-            item->setFlags(flags);
-            if (column.decimals >= 0)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (column.warning && !text.isEmpty())
-                item->setForeground(Qt::red);
+            auto* item = new QTableWidgetItem;
+            fillItem(item, column(c), record.value(column(c).field));
             if (c == 0)
                 item->setData(Qt::UserRole, record.value(keyField));
             setItem(r, c, item);
         }
     }
     fitColumns();
+}
+
+void RecordGrid::updateRow(const QVariant& key, const QVariantMap& record) {
+    const QScopedValueRollback<bool> quiet(filling_, true);
+    for (int r = 0; r < rowCount(); ++r)
+        if (keyOfRow(r).toString() == key.toString())
+            for (int c = 0; c < columnCount(); ++c)
+                if (QTableWidgetItem* cell = item(r, c); cell && record.contains(column(c).field))
+                    fillItem(cell, column(c), record.value(column(c).field));
+}
+
+void RecordGrid::fillItem(QTableWidgetItem* item, const GridColumn& column, const QVariant& value) {
+    QString text;
+    const bool checkBox = value.typeId() == QMetaType::Bool || column.editor == GridColumn::Editor::Check;
+    if (column.decimals >= 0 && value.isValid() && value.typeId() != QMetaType::QString)
+        text = displayNumber(value.toDouble(), column.decimals);
+    else if (!checkBox)
+        text = value.toString();
+    item->setText(text);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (checkBox) {
+        item->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
+        if (column.editor == GridColumn::Editor::Check)
+            flags |= Qt::ItemIsUserCheckable;
+    }
+    if (column.editor == GridColumn::Editor::Spin) {
+        item->setData(kNumberRole, value.toDouble());
+        flags |= Qt::ItemIsEditable;
+    }
+    item->setFlags(flags);
+    if (column.decimals >= 0)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setForeground(column.warning && !text.isEmpty() ? QBrush(Qt::red) : QBrush());
 }
 
 QVariant RecordGrid::keyOfRow(int row) const {

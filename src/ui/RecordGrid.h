@@ -34,6 +34,8 @@ public:
     // One row per record; each row keeps its key (Qt::UserRole of column 0).
     void setRecords(const std::vector<QVariantMap>& records, const QString& keyField);
     QVariant keyOfRow(int row) const;
+    // Shows the record's values again in the row with this key.
+    void updateRow(const QVariant& key, const QVariantMap& record);
     // Selects the row with this key; false when there is none.
     bool selectKey(const QVariant& key);
     void retranslate();
@@ -54,6 +56,7 @@ private:
     // values are narrowed down to their caption's width.
     void fitColumns();
     void itemEdited(QTableWidgetItem* item);
+    static void fillItem(QTableWidgetItem* item, const GridColumn& column, const QVariant& value);
 
     bool filling_ = false;
 

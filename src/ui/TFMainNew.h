@@ -9,6 +9,7 @@
 #include "data/ProjectHooks.h"
 #include "data/ProjectRecords.h"
 #include "data/RecentProjects.h"
+#include "ui/ConversionWindow.h"
 #include "ui/MainPages.h"
 #include "ui/ProjectTree.h"
 
@@ -45,6 +46,9 @@ public:
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     void setDialogPresenter(DialogPresenter presenter) { presentDialog_ = std::move(presenter); }
+    // Shows the windows a command keeps up while it runs (the conversion
+    // window); they are shown, not modal, unless replaced.
+    void setWindowPresenter(WindowPresenter presenter) { presentWindow_ = std::move(presenter); }
 
     // ---- File commands
     void newProjectCommand();
@@ -94,6 +98,7 @@ private:
     // The recent list, and the start page again when no project is open.
     void afterProjectCommand();
     void languageChanged();
+    void technicalReportCommand();
 
     // navigation
     void nodeChanged(const QModelIndex& current);
@@ -144,6 +149,7 @@ private:
     std::vector<QAction*> commandsWithoutHandler_;
     FileChooser chooseFile_;
     DialogPresenter presentDialog_;
+    WindowPresenter presentWindow_;
     QString startArgument_;
     bool navigating_ = false;
 

@@ -554,15 +554,19 @@ void TFMainNew::roomGridEdited(std::int64_t Amb, const QString& field, const QVa
         module().roomChanged(*room, field.toStdString());
         return module().postRoom(*room, static_cast<int>(NodeKind::RoomsFolder));
     });
-    // Stored or refused, the grid shows what the project holds.
-    QTimer::singleShot(0, this, [this] { showRoomsPage(); });
+    // Stored or refused, the row shows what the project holds.
+    if (auto stored = module().room(Amb))
+        pages_.dxDBTreeList2->updateRow(QVariant::fromValue(Amb), recordMap(*stored, kRoomGridFields));
 }
 
 void TFMainNew::manifoldEdited(const QString& field, const QVariant& value) {
     if (!manifold_)
         return;
     setFieldValue(*manifold_, field, value);
-    runGuarded([&] { module().postManifold(*manifold_); });
+    runGuarded([&] {
+        module().postManifold(*manifold_);
+        module().setRecalculationPending(); // the outlets decide the manifold's type and warning
+    });
     for (const Manifold& stored : module().manifolds())
         if (stored.Codice == manifold_->Codice)
             manifold_ = stored;
