@@ -19,7 +19,8 @@ namespace lumivara::ui {
 namespace {
 
 using Kind = InspectorRow::Kind;
-enum Flag : unsigned { RO = 1, HIDDEN = 2, BUTTON = 4, WARN = 8 };
+// RIGHT: a text value that reads as a number (spacing names, valve positions).
+enum Flag : unsigned { RO = 1, HIDDEN = 2, BUTTON = 4, WARN = 8, RIGHT = 16 };
 
 struct RowSpec {
     const char* field;
@@ -52,6 +53,7 @@ void addRows(MainPages& pages, PropertyInspector* inspector, const char* table, 
         row.hidden = entry.flags & HIDDEN;
         row.hasButton = entry.flags & BUTTON;
         row.warning = entry.flags & WARN;
+        row.alignRight = entry.kind == Kind::Number || (entry.flags & RIGHT);
         inspector->addRow(row);
         pages.inspectorFields[inspector] << row.field;
     }
@@ -284,7 +286,7 @@ void createManifoldPage(MainPages& p) {
     listLayout->addWidget(title);
     p.ListView1 = new RecordGrid(QStringLiteral("ListView1"),
                                  {{"room", 387_msg}, {"Desc", 220_msg}, {"number", 3344_msg},
-                                  {"occupied", 2557_msg}, {"perimeter", 2558_msg}, {"drop", 3346_msg, {}, 1},
+                                  {"occupied", 2557_msg, {}, 0}, {"perimeter", 2558_msg, {}, 0}, {"drop", 3346_msg, {}, 1},
                                   {"flow", 1031_msg, {}, 0}, {"pressure", 3347_msg, {}, 0},
                                   {"length", 3301_msg, {}, 0}});
     p.ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -311,9 +313,9 @@ void createCircuitPage(MainPages& p) {
              {"V_SupRicT", 2546_msg, Kind::Number, 2, RO, "m²"},
              {"V_Port_tot", 2564_msg, Kind::Number, 0, RO, "kg/h"},
              {"V_pot_alto", 2530_msg, Kind::Number, 0, RO, "W"},
-             {"V_valv", 2539_msg, Kind::Text, 0, RO},
-             {"V_RespassoN", 2541_msg, Kind::Text, 0, RO, "mm"},
-             {"V_MarPassoN", 2542_msg, Kind::Text, 0, RO, "mm"}});
+             {"V_valv", 2539_msg, Kind::Text, 0, RO | RIGHT},
+             {"V_RespassoN", 2541_msg, Kind::Text, 0, RO | RIGHT},
+             {"V_MarPassoN", 2542_msg, Kind::Text, 0, RO | RIGHT}});
     p.dxDBInspector2 = inspector(p, "dxDBInspector2");
     addRows(p, p.dxDBInspector2, "TXAmbienti", "room", 2526_msg,
             {{"Desc", 387_msg, Kind::Text, 0, RO},
@@ -323,8 +325,8 @@ void createCircuitPage(MainPages& p) {
              {"RU_sotto", 2495_msg, Kind::Number, 3, RO, "m² K/W"},
              {"V_ncirceff", 2117_msg, Kind::Number, 0, RO},
              {"V_XNcircric", 2116_msg, Kind::Number, 0, RO},
-             {"V_XRespassoN", 3038_msg, Kind::Text, 0, RO, "mm"},
-             {"V_XMarpassoN", 3039_msg, Kind::Text, 0, RO, "mm"},
+             {"V_XRespassoN", 3038_msg, Kind::Text, 0, RO | RIGHT},
+             {"V_XMarpassoN", 3039_msg, Kind::Text, 0, RO | RIGHT},
              {"V_warner", 4395_msg, Kind::Text, 0, RO | WARN},
              {"Pavimento", 2679_msg, Kind::Text}});
     auto* checks = new QWidget;
@@ -363,8 +365,8 @@ void createCircuitPage(MainPages& p) {
 void createResultsPage(MainPages& p) {
     p.dxDBTreeList5 = new RecordGrid(QStringLiteral("dxDBTreeList5"),
                                      {{"V_codxamb", {}, "N.", 0}, {"V_Ambiente", 387_msg},
-                                      {"Codicecollettore", 147_msg}, {"V_RespassoN", 4397_msg},
-                                      {"V_ResTemp", 4399_msg, {}, 1}, {"V_MarPassoN", 4398_msg},
+                                      {"Codicecollettore", 147_msg}, {"V_RespassoN", 4397_msg, {}, 0},
+                                      {"V_ResTemp", 4399_msg, {}, 1}, {"V_MarPassoN", 4398_msg, {}, 0},
                                       {"V_MarTemp", 4400_msg, {}, 1}});
     p.dxDBInspector3 = inspector(p, "dxDBInspector3");
     addRows(p, p.dxDBInspector3, "TXAmbienti", "room", 2526_msg,
@@ -383,11 +385,11 @@ void createResultsPage(MainPages& p) {
     addRows(p, p.dxDBInspector8, "TXCircuiti", "occupied", 3870_msg,
             {{"V_ResDens", 3395_msg, Kind::Number, 1, RO, "W/m²"},
              {"V_ResTemp", 3860_msg, Kind::Number, 1, RO, "°C"},
-             {"V_RespassoN", 3298_msg, Kind::Text, 0, RO, "mm"}});
+             {"V_RespassoN", 3298_msg, Kind::Text, 0, RO | RIGHT}});
     addRows(p, p.dxDBInspector8, "TXCircuiti", "perimeter", 3871_msg,
             {{"V_MarDens", 3395_msg, Kind::Number, 1, RO, "W/m²"},
              {"V_MarTemp", 3860_msg, Kind::Number, 1, RO, "°C"},
-             {"V_MarPassoN", 3298_msg, Kind::Text, 0, RO, "mm"}});
+             {"V_MarPassoN", 3298_msg, Kind::Text, 0, RO | RIGHT}});
     addRows(p, p.dxDBInspector8, "TXCircuiti", "technical", 3872_msg,
             {{"V_SupRicT", 2488_msg, Kind::Number, 2, RO, "m²"},
              {"V_SupRicR", 2489_msg, Kind::Number, 2, RO, "m²"},
@@ -404,7 +406,7 @@ void createResultsPage(MainPages& p) {
              {"V_pot_alto", 3864_msg, Kind::Number, 0, RO, "W"},
              {"V_pot_basso", 3868_msg, Kind::Number, 0, RO, "W"},
              {"V_pot_tot", 3869_msg, Kind::Number, 0, RO, "W"},
-             {"V_valv", 3865_msg, Kind::Text, 0, RO}});
+             {"V_valv", 3865_msg, Kind::Text, 0, RO | RIGHT}});
     auto* right = new QSplitter(Qt::Vertical);
     auto* roomBox = new QWidget;
     auto* roomLayout = new QVBoxLayout(roomBox);

@@ -11,11 +11,15 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 namespace lumivara::ui {
 
@@ -49,6 +53,29 @@ QDate dateOf(const QVariant& value) {
     return QDate::fromString(value.toString(), Qt::ISODate);
 }
 
+// Captions wrap into further lines within the caption column: the view
+// measures rows without the column's width, so the delegate supplies it.
+class CaptionDelegate : public QStyledItemDelegate {
+public:
+    explicit CaptionDelegate(QTreeWidget* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() != 0 || !index.parent().isValid())
+            return hint;
+        const int width = view_->columnWidth(0) - view_->indentation() * 2 - 8;
+        if (width <= 0)
+            return hint;
+        const QRect text = option.fontMetrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                            index.data().toString());
+        hint.setHeight(std::max(hint.height(), text.height() + 6));
+        return hint;
+    }
+
+private:
+    QTreeWidget* view_;
+};
+
 } // namespace
 
 PropertyInspector::PropertyInspector(const QString& objectName, QWidget* parent) : QTreeWidget(parent) {
@@ -59,12 +86,33 @@ PropertyInspector::PropertyInspector(const QString& objectName, QWidget* parent)
     setIndentation(12);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
     header()->setStretchLastSection(true);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CaptionDelegate(this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The information tint every data view of the program shares.
     QPalette tinted = palette();
     tinted.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
     setPalette(tinted);
+}
+
+void PropertyInspector::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    fitCaptionColumn();
+}
+
+void PropertyInspector::fitCaptionColumn() {
+    int needed = 0;
+    const QFontMetrics metrics(font());
+    for (const Entry& entry : entries_)
+        if (!entry.item->isHidden())
+            needed = std::max(needed, metrics.horizontalAdvance(entry.item->text(0)));
+    needed += indentation() * 2 + 12;
+    const int width = viewport()->width();
+    setColumnWidth(0, std::min(needed, width * 3 / 5));
+    doItemsLayout();
 }
 
 void PropertyInspector::addCategory(const QString& key, MessageId caption) {
@@ -103,8 +151,9 @@ QWidget* PropertyInspector::createEditor(Entry& entry) {
         edit->installEventFilter(this);
         if (row.maxLength > 0)
             edit->setMaxLength(row.maxLength);
-        if (row.kind == InspectorRow::Kind::Number) {
+        if (row.kind == InspectorRow::Kind::Number || row.alignRight)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (row.kind == InspectorRow::Kind::Number) {
             connect(edit, &QLineEdit::editingFinished, this, [this, &entry] { commitNumber(entry); });
         } else {
             connect(edit, &QLineEdit::editingFinished, this, [this, &entry, edit] {
@@ -188,7 +237,8 @@ QWidget* PropertyInspector::createDateEditor(Entry& entry) {
     });
     auto* button = new QToolButton;
     button->setObjectName(entry.row.field + QStringLiteral("Calendar"));
-    button->setText(QStringLiteral("▾"));
+    button->setText(QStringLiteral("…"));
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     button->setEnabled(!entry.row.readOnly);
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
@@ -280,11 +330,11 @@ void PropertyInspector::showValue(Entry& entry) {
                                                                     : value.toString();
         edit->setText(text);
         edit->setCursorPosition(0);
-        if (entry.row.warning) {
-            // The whole warning, however narrow the column.
-            edit->setToolTip(text);
+        // The whole text, however narrow the column.
+        if (edit->isReadOnly() && !entry.refused)
+            edit->setToolTip(text.trimmed());
+        if (entry.row.warning)
             paintWarning(edit, text);
-        }
     } else if (auto* box = qobject_cast<QCheckBox*>(editor)) {
         QSignalBlocker block(box);
         box->setChecked(value.toBool());
@@ -383,6 +433,7 @@ void PropertyInspector::retranslate() {
         category.item->setText(0, QString::fromStdString(msg(category.caption)));
     for (auto& entry : entries_)
         entry.item->setText(0, captionText(entry.row.field));
+    fitCaptionColumn();
 }
 
 } // namespace lumivara::ui

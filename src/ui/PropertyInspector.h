@@ -41,6 +41,7 @@ struct InspectorRow {
     bool hidden = false;
     bool hasButton = false; // an ellipsis button beside the value
     bool warning = false;   // the value is drawn in red whenever it is not empty
+    bool alignRight = false; // numbers always; texts that read as numbers
     int maxLength = 0;      // texts: 0 for no limit
     std::optional<FieldRange> range; // numbers: a value outside is refused
 };
@@ -79,6 +80,9 @@ signals:
     void outOfRange(const QString& field, const QString& text, const FieldRange& range);
 
 protected:
+    // The captions take what they need up to 60 % of the width and wrap
+    // beyond it; the values keep the rest.
+    void resizeEvent(QResizeEvent* event) override;
     // Editors select their whole text when they take the focus, so typing
     // replaces the value.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +103,7 @@ private:
     void commitDate(Entry& entry);
     QWidget* createDateEditor(Entry& entry);
     QWidget* valueEditor(const Entry& entry) const;
+    void fitCaptionColumn();
 
     struct Category {
         QString key;

@@ -263,8 +263,13 @@ void TFMainNew::refreshRecentProjects() {
 void TFMainNew::formShow() {
     pages_.retranslate();
     setWindowTitle(messageText(3763_msg));
+    if (dataModule().isConnected())
+        fillSpacingLists(); // its first entry is a text of the language
     if (!tree_.rows().empty())
         rebuildTree();
+    // The page again, its values formatted as before the change.
+    if (const auto kind = currentNodeKind(); kind && dataModule().isConnected())
+        runGuarded([&] { switchPage(*kind, dxDBTreeList1_->currentIndex().data(kNodeKeyRole).toString()); });
 }
 
 void TFMainNew::showEvent(QShowEvent* event) {

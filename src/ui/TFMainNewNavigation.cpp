@@ -409,8 +409,8 @@ void TFMainNew::showResults() {
     for (const Circuit& circuit : module().circuits()) {
         auto room = rooms.find(circuit.Codamb);
         QVariantMap record = circuitResultValues(module().calculation().results(), circuit.id_circuito);
-        record["V_Ambiente"] = room == rooms.end() ? QString()
-                                                   : QString::fromStdString(roomValues(room->second, module().catalog()).amb_desc);
+        // The number has its own column.
+        record["V_Ambiente"] = room == rooms.end() ? QString() : QString::fromStdString(room->second.Desc);
         record["Codicecollettore"] = QString::fromStdString(circuit.Codicecollettore);
         record["id"] = QVariant::fromValue(circuit.id_circuito);
         records.push_back(record);
