@@ -70,6 +70,10 @@ HelpViewer& HelpViewer::instance() {
     static QPointer<HelpViewer> viewer;
     if (!viewer)
         viewer = new HelpViewer(QApplication::activeWindow());
+    // Help asked from a modal dialog must not be blocked by it: the viewer
+    // then belongs to that dialog.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && viewer->parentWidget() != modal)
+        viewer->setParent(modal, viewer->windowFlags());
     return *viewer;
 }
 

@@ -285,7 +285,7 @@ void createManifoldPage(MainPages& p) {
     title->setFrameShape(QFrame::Panel);
     listLayout->addWidget(title);
     p.ListView1 = new RecordGrid(QStringLiteral("ListView1"),
-                                 {{"room", 387_msg}, {"Desc", 220_msg}, {"number", 3344_msg},
+                                 {{"room", 387_msg, {}, 0}, {"Desc", 220_msg}, {"number", 3344_msg, {}, 0},
                                   {"occupied", 2557_msg, {}, 0}, {"perimeter", 2558_msg, {}, 0}, {"drop", 3346_msg, {}, 1},
                                   {"flow", 1031_msg, {}, 0}, {"pressure", 3347_msg, {}, 0},
                                   {"length", 3301_msg, {}, 0}});
