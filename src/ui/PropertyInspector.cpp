@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -33,7 +34,9 @@ QString numberText(const QVariant& value, int decimals) {
 
 void paintWarning(QWidget* editor, const QString& text) {
     QPalette palette = editor->palette();
-    palette.setColor(QPalette::Text, text.isEmpty() ? QColor(Qt::black) : QColor(Qt::red));
+    const QColor color = text.isEmpty() ? QColor(Qt::black) : QColor(Qt::red);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
     editor->setPalette(palette);
 }
 
@@ -53,14 +56,17 @@ QDate dateOf(const QVariant& value) {
     return QDate::fromString(value.toString(), Qt::ISODate);
 }
 
-// Captions wrap into further lines within the caption column: the view
-// measures rows without the column's width, so the delegate supplies it.
+// Captions wrap into further lines within the caption column, and warnings
+// within the value column: the view measures rows without the columns'
+// widths, so the delegate supplies them.
 class CaptionDelegate : public QStyledItemDelegate {
 public:
     explicit CaptionDelegate(QTreeWidget* view) : QStyledItemDelegate(view), view_(view) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        if (auto* label = qobject_cast<QLabel*>(view_->indexWidget(index)); label && label->wordWrap())
+            hint.setHeight(std::max(hint.height(), label->heightForWidth(view_->columnWidth(1)) + 4));
         if (index.column() != 0 || !index.parent().isValid())
             return hint;
         const int width = view_->columnWidth(0) - view_->indentation() * 2 - 8;
@@ -96,6 +102,13 @@ PropertyInspector::PropertyInspector(const QString& objectName, QWidget* parent)
     QPalette tinted = palette();
     tinted.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
     setPalette(tinted);
+}
+
+PropertyInspector::~PropertyInspector() {
+    // The editors outlive the rows they refer to (the base class deletes
+    // them), and one losing the focus then would finish its edit.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 void PropertyInspector::resizeEvent(QResizeEvent* event) {
@@ -144,6 +157,15 @@ QWidget* PropertyInspector::createEditor(Entry& entry) {
     QWidget* value = nullptr;
     switch (row.kind) {
     case InspectorRow::Kind::Text:
+        if (row.warning) {
+            // A warning is read whole: it wraps into further lines.
+            auto* label = new QLabel;
+            label->setWordWrap(true);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            value = label;
+            break;
+        }
+        [[fallthrough]];
     case InspectorRow::Kind::Number: {
         auto* edit = new QLineEdit;
         edit->setReadOnly(row.readOnly);
@@ -335,6 +357,12 @@ void PropertyInspector::showValue(Entry& entry) {
             edit->setToolTip(text.trimmed());
         if (entry.row.warning)
             paintWarning(edit, text);
+    } else if (auto* label = qobject_cast<QLabel*>(editor)) {
+        const QString text = value.toString();
+        label->setText(text);
+        label->setToolTip(text.trimmed());
+        paintWarning(label, text);
+        scheduleDelayedItemsLayout(); // the row takes the lines the text needs
     } else if (auto* box = qobject_cast<QCheckBox*>(editor)) {
         QSignalBlocker block(box);
         box->setChecked(value.toBool());

@@ -50,6 +50,7 @@ class PropertyInspector : public QTreeWidget {
     Q_OBJECT
 public:
     explicit PropertyInspector(const QString& objectName, QWidget* parent = nullptr);
+    ~PropertyInspector() override;
 
     void addCategory(const QString& key, MessageId caption);
     // Adds a row to the last category added.
