@@ -8,6 +8,8 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
+#include <cstdlib>
+
 namespace lumivara::ui {
 namespace {
 
@@ -91,23 +93,51 @@ void RecordGrid::itemEdited(QTableWidgetItem* item) {
 }
 
 void RecordGrid::retranslate() {
-    QStringList labels;
+    captions_.clear();
     for (const GridColumn& column : columns_) {
         QString caption = column.caption.number != 0 ? QString::fromStdString(msg(column.caption)) : column.fixedCaption;
         // Units go to a second header line: the grids stay narrow enough to show every column.
-        labels << caption.replace(QStringLiteral(" ["), QStringLiteral("\n[")).trimmed();
+        captions_ << caption.replace(QStringLiteral(" ["), QStringLiteral("\n[")).trimmed();
     }
-    setHorizontalHeaderLabels(labels);
+    setHorizontalHeaderLabels(captions_);
     fitColumns();
 }
 
+namespace {
+
+// A one-line caption broken at its middle blank, for a grid too narrow for
+// its captions on one line.
+QString twoLines(const QString& caption) {
+    if (caption.contains(QLatin1Char('\n')))
+        return caption;
+    int best = -1;
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - caption.size() / 2) < std::abs(best - caption.size() / 2)))
+            best = i;
+    return best < 0 ? caption : caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
+}
+
+} // namespace
+
 void RecordGrid::fitColumns() {
+    setHorizontalHeaderLabels(captions_);
     resizeColumnsToContents();
-    int total = 0;
-    for (int c = 0; c < columnCount(); ++c)
-        total += isColumnHidden(c) ? 0 : columnWidth(c);
     const int available = viewport()->width();
-    if (total <= available || total == 0)
+    auto totalWidth = [this] {
+        int total = 0;
+        for (int c = 0; c < columnCount(); ++c)
+            total += isColumnHidden(c) ? 0 : columnWidth(c);
+        return total;
+    };
+    if (totalWidth() <= available || totalWidth() == 0)
+        return;
+    QStringList wrapped;
+    for (const QString& caption : captions_)
+        wrapped << twoLines(caption);
+    setHorizontalHeaderLabels(wrapped);
+    resizeColumnsToContents();
+    const int total = totalWidth();
+    if (total <= available)
         return;
     // Long values (descriptions) give way, elided; captions stay readable.
     QHeaderView* header = horizontalHeader();

@@ -61,6 +61,7 @@ private:
     bool filling_ = false;
 
     std::vector<GridColumn> columns_;
+    QStringList captions_; // in the current language, units on a second line
 };
 
 } // namespace lumivara::ui
