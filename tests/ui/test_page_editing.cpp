@@ -349,6 +349,11 @@ private slots:
                 const QString name = window->pages().Notebook1->currentWidget()->objectName();
                 QVERIFY(window->grab().save(QStringLiteral(LUMIVARA_BUILD_DIR "/pages_%1_%2.png").arg(code, name)));
             }
+            // The values keep their decimals in the other language.
+            RecordGrid* results = window->pages().dxDBTreeList5;
+            for (int r = 0; r < results->rowCount(); ++r)
+                QVERIFY(results->cellText(r, "V_ResTemp").contains(QLatin1Char('.')));
+            QCOMPARE(window->pages().dxDBInspector7->findChild<QComboBox*>("PassoProgettoRes")->itemText(0), text(66686_msg));
         }
     }
 };
