@@ -351,7 +351,11 @@ void PropertyInspector::showValue(Entry& entry) {
         QString text = entry.row.kind == InspectorRow::Kind::Number ? numberText(value, entry.row.decimals)
                                                                     : value.toString();
         edit->setText(text);
-        edit->setCursorPosition(0);
+        // Still in the editor (a refused value put back): the next typing replaces it.
+        if (edit->hasFocus() && !edit->isReadOnly())
+            edit->selectAll();
+        else
+            edit->setCursorPosition(0);
         // The whole text, however narrow the column.
         if (edit->isReadOnly() && !entry.refused)
             edit->setToolTip(text.trimmed());
@@ -412,6 +416,11 @@ void PropertyInspector::setRowHidden(const QString& field, bool hidden) {
         entry->row.hidden = hidden;
         entry->item->setHidden(hidden);
     }
+}
+
+void PropertyInspector::setRowRange(const QString& field, const FieldRange& range) {
+    if (Entry* entry = find(field))
+        entry->row.range = range;
 }
 
 bool PropertyInspector::isRowHidden(const QString& field) const {

@@ -280,6 +280,9 @@ void TFMainNew::initialiseAfterLoading() {
 void TFMainNew::fillSelectionLists() {
     Database& db = module().connection();
     pages_.dxDBInspector7->setChoices("impianto", choicesOf(buildingTypeChoices(db), false));
+    // The firm's manifolds have at most this many outlets.
+    if (const std::int64_t outlets = module().maxOutletsPerManifold(); outlets > 0)
+        pages_.dxDBInspector7->setRowRange("usc_colle", {1, static_cast<double>(outlets)});
     const auto general = module().generalData();
     const std::string buildingType = catalog().firm.filtra_impianti && general ? general->impianto : std::string();
     pages_.dxDBInspector7->setChoices("cod_pav", choicesOf(systemChoices(db, buildingType), false));

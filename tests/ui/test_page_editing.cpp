@@ -146,6 +146,18 @@ private slots:
             QCOMPARE(edit->text(), before);
         }
         QCOMPARE(text(83000_msg), QStringLiteral("Wert außerhalb des zulässigen Bereichs"));
+        // Outlets: up to the firm's largest manifold.
+        window->selectNode(NodeKind::GeneralData);
+        const std::int64_t outlets = dataModule().maxOutletsPerManifold();
+        QVERIFY(outlets > 0);
+        shown().messages.clear();
+        QLineEdit* outletsEdit = editor(window->pages().dxDBInspector7, "usc_colle");
+        clickAndType(outletsEdit, QString::number(outlets + 1));
+        QCOMPARE(shown().messages.size(), std::size_t(1));
+        // Still in the editor, the value put back is selected: typing again replaces it.
+        QTest::keyClicks(outletsEdit, QString::number(outlets));
+        QTest::keyClick(outletsEdit, Qt::Key_Return);
+        QCOMPARE(dataModule().generalData()->usc_colle, outlets);
         QVERIFY(dataModule().room(1)->SupMarg >= 0);
         QVERIFY(dataModule().room(1)->TSot < 100);
         QVERIFY(dataModule().generalData()->Tsot < 100);
