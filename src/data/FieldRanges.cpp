@@ -31,7 +31,7 @@ constexpr std::array kRanges{
     RangeRow{"TXDatigen", "Maxdtls", {0, 30}},
     RangeRow{"TXDatigen", "Mindtal", {0, 30}},
     RangeRow{"TXDatigen", "Maxdtal", {0, 30}},
-    RangeRow{"TXDatigen", "usc_colle", {1, 50}},       // a manifold has at most 50 valve positions
+    // "usc_colle": the general data's rule refuses more outlets than the firm's manifolds have
     RangeRow{"TXDatigen", "IncrIntermittenza", {1, 10}},
     // rooms (the room checks add SupMarg ≤ Suppan ≤ SupT)
     RangeRow{"TXAmbienti", "TSot", {-30, 40}},

@@ -38,6 +38,8 @@ void paintWarning(QWidget* editor, const QString& text) {
     palette.setColor(QPalette::Text, color);
     palette.setColor(QPalette::WindowText, color);
     editor->setPalette(palette);
+    // A warning is read whole, however narrow the row.
+    editor->setToolTip(text);
 }
 
 // Dates as the user's language writes them; stored as ISO text.
@@ -416,11 +418,6 @@ void PropertyInspector::setRowHidden(const QString& field, bool hidden) {
         entry->row.hidden = hidden;
         entry->item->setHidden(hidden);
     }
-}
-
-void PropertyInspector::setRowRange(const QString& field, const FieldRange& range) {
-    if (Entry* entry = find(field))
-        entry->row.range = range;
 }
 
 bool PropertyInspector::isRowHidden(const QString& field) const {

@@ -60,7 +60,6 @@ public:
     void setValue(const QString& field, const QVariant& value);
     QVariant value(const QString& field) const;
     void setRowHidden(const QString& field, bool hidden);
-    void setRowRange(const QString& field, const FieldRange& range);
     bool isRowHidden(const QString& field) const;
     QString captionText(const QString& field) const;
     // Marks a row whose value the record's checks refused (red, the reason

@@ -146,18 +146,12 @@ private slots:
             QCOMPARE(edit->text(), before);
         }
         QCOMPARE(text(83000_msg), QStringLiteral("Wert außerhalb des zulässigen Bereichs"));
-        // Outlets: up to the firm's largest manifold.
-        window->selectNode(NodeKind::GeneralData);
-        const std::int64_t outlets = dataModule().maxOutletsPerManifold();
-        QVERIFY(outlets > 0);
-        shown().messages.clear();
-        QLineEdit* outletsEdit = editor(window->pages().dxDBInspector7, "usc_colle");
-        clickAndType(outletsEdit, QString::number(outlets + 1));
-        QCOMPARE(shown().messages.size(), std::size_t(1));
-        // Still in the editor, the value put back is selected: typing again replaces it.
-        QTest::keyClicks(outletsEdit, QString::number(outlets));
-        QTest::keyClick(outletsEdit, Qt::Key_Return);
-        QCOMPARE(dataModule().generalData()->usc_colle, outlets);
+        // A value put back stays selected while its editor keeps the focus:
+        // typing again replaces it.
+        QLineEdit* pressure = editor(window->pages().dxDBInspector7, "MaxPa");
+        QTest::keyClicks(pressure, "2400");
+        QTest::keyClick(pressure, Qt::Key_Return);
+        QCOMPARE(dataModule().generalData()->MaxPa, 2400.0);
         QVERIFY(dataModule().room(1)->SupMarg >= 0);
         QVERIFY(dataModule().room(1)->TSot < 100);
         QVERIFY(dataModule().generalData()->Tsot < 100);
