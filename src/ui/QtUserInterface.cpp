@@ -1,9 +1,11 @@
 #include "ui/QtUserInterface.h"
 
+#include "ui/HelpViewer.h"
+#include "ui/ProgressWindow.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QUrl>
 
 namespace lumivara::ui {
@@ -19,31 +21,17 @@ bool QtUserInterface::askYesNo(const std::string& text, const std::string& capti
     return answer == QMessageBox::Yes;
 }
 
-QtUserInterface::QtUserInterface() = default;
-QtUserInterface::~QtUserInterface() = default;
-
-void QtUserInterface::progress(const std::string& title, int percent) {
-    if (title.empty()) {
-        bar_.reset();
-        return;
-    }
-    if (!bar_) {
-        bar_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
-        bar_->setObjectName(QStringLiteral("TForm_bar"));
-        bar_->setCancelButton(nullptr);
-        bar_->setRange(0, 100);
-        bar_->setMinimumDuration(0);
-    }
-    bar_->setLabelText(QString::fromStdString(title));
-    bar_->setValue(percent);
-}
-
 void QtUserInterface::openDocument(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
+// In the program's own viewer: it needs no browser on the desktop.
 void QtUserInterface::openHelpPage(const std::string& htmlPath) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(htmlPath)));
+    HelpViewer::instance().showPage(QString::fromStdString(htmlPath));
+}
+
+void QtUserInterface::progress(const std::string& title, int percent) {
+    ProgressWindow::report(QString::fromStdString(title), percent);
 }
 
 } // namespace lumivara::ui
