@@ -12,6 +12,7 @@
 #include "data/RecentProjects.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "data/WorkingCatalog.h"
 
 #include <filesystem>
 
@@ -81,6 +82,8 @@ void connectProjectAndCatalog(TDMPannNew& module, const Tdati_file& file, const 
     module.disconnect();
     module.connect(file.projectPath);
     Database& db = module.connection();
+    // A per-user working catalog is made from the master at first use.
+    provideWorkingCatalog(file.masterCatalogFile(), file.catalogFile);
     hooks.catalog->attachCatalog(db, file.catalogFile, file.dataDatabase());
     hooks.catalog->upgradeCatalog(db);
     if (process().firstLoad)
