@@ -171,11 +171,12 @@ def check_words_fit(texts, widths, size, where):
                         where, piece, text_width(piece, size) + CELL_PADDING, width))
 
 
-def table_row(cells, widths, header=False, bold=False, size=16, shade=None, keep=False):
+def table_row(cells, widths, header=False, bold=False, size=16, shade=None, keep=False, height=0):
     """One table row; a cell is (content, align) with content already RTF.
     A width of 0 merges the cell into the one before it. A kept row stays on
-    the page of the row or paragraph after it."""
-    row = "\\trowd\\trgaph40\\trleft0\\trkeep" + ("\\trhdr" if header else "")
+    the page of the row or paragraph after it; a height (twips) is a least."""
+    row = "\\trowd\\trgaph40\\trleft0\\trkeep" + ("\\trhdr" if header else "") + \
+        ("\\trrh%d" % height if height else "")
     x = 0
     merged = [w == 0 for w in widths[1:]] + [False]
     for i, w in enumerate(widths):
@@ -475,7 +476,7 @@ def masks(t):
     m["SHORTROW"] = table_row([(field(1), "qc"), (field(2), "ql")] + [(field(n), "qr") for n in (3, 4, 5)],
                               short_widths)
 
-    list_widths = [360, 1000, 1080, 560, 560, 560, 560, 560, 1180, 600, 640, 620, 660, 680, 0]
+    list_widths = [360, 1120, 1080, 560, 560, 560, 560, 560, 1060, 600, 640, 620, 660, 680, 0]
     list_widths[-1] = PAGE_WIDTH - sum(list_widths[:-1])
     top_cells = [t["no"], t["room"], t["covering"], t["area"] + " [m²]", "", "", t["spacing"] + " [cm]", "",
                  t["runs_through"], t["run_length"], t["lengths"], "", t["flow"], t["valve"], t["manifold"]]
@@ -501,7 +502,9 @@ def masks(t):
                     + header_row([t["room"], t["laid"], t["pressure_test"], t["flushed"], t["valve_set"], t["note"]],
                                  check_widths, where="check list"))
     box = rtf("☐")
-    m["CHECKROW"] = table_row([(field(1), "ql")] + [(box, "qc")] * 4 + [("", "ql")], check_widths, size=18)
+    # Rows tall enough to tick by hand on the building site.
+    m["CHECKROW"] = table_row([(field(1), "ql")] + [(box, "qc")] * 4 + [("", "ql")], check_widths, size=18,
+                              height=340)
 
     roll_widths = [3520, 1000, 1380, 1200, 1000, 1000, 1104]
     m["ROLLHEAD"] = heading(t["rolls"], 1, new_page=True)
@@ -510,7 +513,7 @@ def masks(t):
     m["ROLLCOLS"] = header_row([t["room"], t["circuit"], t["length_m"], t["valve"], t["start_mark"], t["end_mark"],
                                 t["laid"]], roll_widths, where="roll table")
     m["ROLLROW"] = table_row([(field(1), "ql"), (field(2), "qc"), (field(3), "qr"), (field(4), "qc"),
-                              ("", "qc"), ("", "qc"), (box, "qc")], roll_widths)
+                              ("", "qc"), ("", "qc"), (box, "qc")], roll_widths, height=340)
     return m
 
 
