@@ -181,8 +181,12 @@ std::string printoutText(Columns line) {
         line.pop_back();
     std::string out;
     out.reserve(line.size());
-    for (const Column& column : line)
-        out += column.field ? printoutCharacter(column.code) : std::string(1, static_cast<char>(column.code));
+    for (const Column& column : line) {
+        if (column.field)
+            appendPrintoutCharacter(out, column.code);
+        else
+            out += static_cast<char>(column.code);
+    }
     return out;
 }
 

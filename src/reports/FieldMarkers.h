@@ -47,7 +47,7 @@ struct MarkerOptions {
 
 // The line filled from the record as it goes into the printout list: the
 // template's own bytes as they are, the fields' characters escaped (see
-// printoutCharacter), trailing blanks removed. The line comes cut and
+// appendPrintoutCharacter), trailing blanks removed. The line comes cut and
 // padded; its last character is never examined.
 std::string fillRecordLine(std::string_view line, RecordCursor& record, const MarkerOptions& options);
 

@@ -105,19 +105,19 @@ std::string toWindows1252(std::string_view utf8) {
     return out;
 }
 
-std::string printoutCharacter(char32_t code) {
+void appendPrintoutCharacter(std::string& out, char32_t code) {
     if (code == '\n')
-        return "\\par ";
-    if (code < 0x20)
-        return " ";
-    if (isSyntax(code))
-        return hexEscape(static_cast<unsigned char>(code));
-    const int byte = windows1252Byte(code);
-    if (byte >= 0x20)
-        return std::string(1, static_cast<char>(byte));
-    if (code > 0xFFFF)
-        return unicodeEscape(0xD800 + ((code - 0x10000) >> 10)) + unicodeEscape(0xDC00 + ((code - 0x10000) & 0x3FF));
-    return unicodeEscape(code);
+        out += "\\par ";
+    else if (code < 0x20)
+        out += ' ';
+    else if (isSyntax(code))
+        out += hexEscape(static_cast<unsigned char>(code));
+    else if (const int byte = windows1252Byte(code); byte >= 0x20)
+        out += static_cast<char>(byte);
+    else if (code > 0xFFFF)
+        out += unicodeEscape(0xD800 + ((code - 0x10000) >> 10)) + unicodeEscape(0xDC00 + ((code - 0x10000) & 0x3FF));
+    else
+        out += unicodeEscape(code);
 }
 
 std::string rtfEscapedHighBytes(std::string_view text1252) {

@@ -23,11 +23,12 @@ char32_t fromWindows1252(unsigned char byte);
 // Characters outside Windows-1252 (and malformed UTF-8) become "?".
 std::string toWindows1252(std::string_view utf8);
 
-// A character of a printed field as it goes into the printout list: itself
-// in Windows-1252; the characters the list or RTF read as syntax ("&", "|",
-// "<", ">", "{", "}", "\") as \'hh; a line break as an RTF paragraph; other
-// control characters as a blank; anything outside the code page as \uN?.
-std::string printoutCharacter(char32_t code);
+// Appends a character of a printed field as it goes into the printout list:
+// itself in Windows-1252; the characters the list or RTF read as syntax
+// ("&", "|", "<", ">", "{", "}", "\") as \'hh; a line break as an RTF
+// paragraph; other control characters as a blank; anything outside the code
+// page as \uN?.
+void appendPrintoutCharacter(std::string& out, char32_t code);
 
 // RTF for Windows-1252 text of the printout list: bytes above 0x7F become \'hh.
 std::string rtfEscapedHighBytes(std::string_view text1252);

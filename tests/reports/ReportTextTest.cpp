@@ -17,7 +17,7 @@ TEST(ReportText, ConvertsUtf8ToWindows1252) {
 TEST(ReportText, PrintoutCharactersEscapeSyntaxBreaksAndForeignCharacters) {
     std::string printed;
     for (char32_t c : codePointsOf("Smith & Sons | <A> {x} \\ città\n\tΩ\xF0\x9F\x98\x80"))
-        printed += printoutCharacter(c);
+        appendPrintoutCharacter(printed, c);
     EXPECT_EQ(printed, "Smith \\'26 Sons \\'7c \\'3cA\\'3e \\'7bx\\'7d \\'5c citt\xE0\\par  \\u937?"
                        "\\u-10179?\\u-8704?"); // a line break, a tab, Omega, a surrogate pair
     EXPECT_EQ(utf8Of(codePointsOf("Łazienka Żółć €")), "Łazienka Żółć €");
