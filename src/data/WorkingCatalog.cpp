@@ -40,22 +40,35 @@ void holdSharedLock(const std::string& workingPath) {
         ::close(fd);
 }
 
-// True when no other instance holds the working catalog's lock.
-bool onlyUser(const std::string& workingPath) {
-    auto& locks = heldLocks();
-    auto held = locks.find(workingPath);
-    const int fd = held != locks.end() ? held->second
-                                       : ::open(lockFileOf(workingPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return true;
-    const bool alone = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    // Back to shared, or released when this process did not hold it.
-    if (held != locks.end())
-        ::flock(fd, LOCK_SH);
-    else
-        ::close(fd);
-    return alone;
-}
+// The working catalog's lock held exclusively, for as long as this lives,
+// when no other instance holds it; a process starting meanwhile waits for
+// the restore to end before it attaches the catalog.
+class SoleUse {
+public:
+    explicit SoleUse(const std::string& workingPath) {
+        auto held = heldLocks().find(workingPath);
+        ownLock_ = held != heldLocks().end();
+        fd_ = ownLock_ ? held->second : ::open(lockFileOf(workingPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Without a lock file (an odd file system) SQLite's locking remains.
+        granted_ = fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~SoleUse() {
+        if (fd_ < 0)
+            return;
+        if (ownLock_)
+            ::flock(fd_, LOCK_SH);
+        else
+            ::close(fd_);
+    }
+    SoleUse(const SoleUse&) = delete;
+    SoleUse& operator=(const SoleUse&) = delete;
+    bool granted() const { return granted_; }
+
+private:
+    int fd_ = -1;
+    bool ownLock_ = false;
+    bool granted_ = false;
+};
 
 // A new file appears whole or not at all, and never over an existing one.
 bool createFromMaster(const std::string& masterPath, const std::string& workingPath) {
@@ -97,7 +110,8 @@ CatalogRestore restoreWorkingCatalog(const std::string& masterPath, const std::s
         return CatalogRestore::SameFile;
     if (!fileExists(workingPath))
         return createFromMaster(masterPath, workingPath) ? CatalogRestore::Restored : CatalogRestore::Failed;
-    if (!onlyUser(workingPath))
+    const SoleUse sole(workingPath);
+    if (!sole.granted())
         return CatalogRestore::InUse;
     std::optional<Database> working;
     try {
