@@ -438,8 +438,8 @@ def masks(t):
            "σ", "Δp", t["flow"], t["power"], t["valve"]]
     top_widths = widths[:3] + [sum(widths[3:7]), 0, 0, 0, sum(widths[7:11]), 0, 0, 0,
                                sum(widths[11:13]), 0] + widths[13:]
-    units = ["", "", "[m²]", t["spacing"] + " [cm]", "q [W/m²]", "θF [°C]", "A [m²]",
-             t["spacing"] + " [cm]", "q [W/m²]", "θF [°C]", "A [m²]", t["circuit_len"],
+    units = ["", "", "[m²]", t["spacing"] + " [mm]", "q [W/m²]", "θF [°C]", "A [m²]",
+             t["spacing"] + " [mm]", "q [W/m²]", "θF [°C]", "A [m²]", t["circuit_len"],
              t["supply_len"], "[K]", "[daPa]", "[l/h]", "[W]", t["setting"]]
     m["ROOMEND"] = (
         "\\pard\\plain\\sb80\\sa120\\keepn\\f0\\fs18 {\\b %s:} |1| \\'b0C\\par\r\n" % rtf(t["supply_temp"])
@@ -478,7 +478,7 @@ def masks(t):
 
     list_widths = [360, 1120, 1080, 560, 560, 560, 560, 560, 1060, 600, 640, 620, 660, 680, 0]
     list_widths[-1] = PAGE_WIDTH - sum(list_widths[:-1])
-    top_cells = [t["no"], t["room"], t["covering"], t["area"] + " [m²]", "", "", t["spacing"] + " [cm]", "",
+    top_cells = [t["no"], t["room"], t["covering"], t["area"] + " [m²]", "", "", t["spacing"] + " [mm]", "",
                  t["runs_through"], t["run_length"], t["lengths"], "", t["flow"], t["valve"], t["manifold"]]
     top_widths = list_widths[:3] + [sum(list_widths[3:6]), 0, 0, sum(list_widths[6:8]), 0] + list_widths[8:10] \
         + [sum(list_widths[10:12]), 0] + list_widths[12:]
