@@ -12,6 +12,7 @@
 #include "data/RecentProjects.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "data/WorkingCatalog.h"
 
 #include <filesystem>
 
@@ -87,6 +88,8 @@ void connectProjectAndCatalog(TDMPannNew& module, const Tdati_file& file, const 
         ~CatalogProgress() { userInterface().progress("", 100); }
     } progress;
     progress(0);
+    // A per-user working catalog is made from the master at first use.
+    provideWorkingCatalog(file.masterCatalogFile(), file.catalogFile);
     hooks.catalog->attachCatalog(db, file.catalogFile, file.dataDatabase());
     progress(30);
     hooks.catalog->upgradeCatalog(db);
