@@ -66,6 +66,9 @@ public:
     void runRecalculationPass(const RecalculationOptions& options);
     // What a pass asks the window to show or redo.
     void recalculationFinished(const RecalculationOutcome& outcome);
+    // The supply-temperature window for the current manifold, through the
+    // presenter; the pass it leaves pending runs when it closes.
+    void showSupplyTemperatureWindow();
 
     // The caption translation of every page and menu (also after a language change).
     void formShow();
@@ -142,6 +145,7 @@ private:
     DialogPresenter presentDialog_;
     QString startArgument_;
     bool navigating_ = false;
+    bool supplyWindowShown_ = false;
 
     // Edit buffers of the records the pages show.
     ProjectHeader header_;
