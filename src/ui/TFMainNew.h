@@ -69,6 +69,8 @@ public:
     // The supply-temperature window for the current manifold, through the
     // presenter; the pass it leaves pending runs when it closes.
     void showSupplyTemperatureWindow();
+    // "Rese Calcolo": the yields window of the project's default system.
+    void showYieldsWindow();
 
     // The caption translation of every page and menu (also after a language change).
     void formShow();

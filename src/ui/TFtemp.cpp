@@ -57,7 +57,7 @@ TFtemp::TFtemp(TDMPannNew& module, ProjectCalculation& calculation, const std::s
     openingHigh_ = calculation_.supplyRangeHigh;
 
     auto* layout = new QVBoxLayout(this);
-    auto* designBand = new QGroupBox(messageText(86001_msg));
+    auto* designBand = new QGroupBox;
     buildDesignBand(designBand);
     layout->addWidget(designBand);
     auto* rangeBand = new QWidget;
@@ -66,8 +66,8 @@ TFtemp::TFtemp(TDMPannNew& module, ProjectCalculation& calculation, const std::s
 
     rooms_ = new QTableWidget(0, 15);
     rooms_->setObjectName(QStringLiteral("StringGrid_ambienti"));
-    setColumnHeadings(rooms_, {{3315_msg}, {3317_msg}, {3318_msg}, {3319_msg, 86017_msg}, {3321_msg, 3313_msg},
-                               {3323_msg}, {3320_msg}, {3319_msg, 86018_msg}, {3322_msg, 3313_msg}, {3324_msg},
+    setColumnHeadings(rooms_, {{3315_msg}, {3317_msg}, {3318_msg}, {3395_msg, 4022_msg}, {4024_msg, 3306_msg},
+                               {3323_msg}, {3320_msg}, {3395_msg, 4023_msg}, {4024_msg, 3307_msg}, {3324_msg},
                                {3325_msg}, {3859_msg, 86030_msg}, {3859_msg, 86016_msg}, {3326_msg}, {3327_msg}});
     connect(rooms_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { toggleCoveringChange(row); });
     layout->addWidget(rooms_, 1);
@@ -109,7 +109,7 @@ TFtemp::TFtemp(TDMPannNew& module, ProjectCalculation& calculation, const std::s
     showDesignRoom();
     fillSolutions();
     runGuarded([this] { fillRooms(calculation_.QuickRecompute(false)); });
-    resize(1180, 760);
+    resize(1380, 800);
 }
 
 void TFtemp::buildDesignBand(QWidget* band) {
@@ -260,16 +260,19 @@ void TFtemp::fillRooms(const std::vector<RoomPreview>& rooms) {
         const QuickRoomFigures& f = room.figures;
         const bool shown = room.hasCircuits;
         auto value = [&](double v, int decimals) { return shown ? number(v, decimals) : QString(); };
+        // A room without perimeter zone shows none of its figures.
+        const bool perimeter = shown && room.perimeterLabel != "0";
+        auto perimeterValue = [&](double v, int decimals) { return perimeter ? number(v, decimals) : QString(); };
         const QString cells[] = {QString::number(room.Amb),
                                  QString::fromStdString(room.description),
                                  QString::fromStdString(room.occupiedLabel),
                                  value(f.qOccupied, 1),
                                  value(f.floorOccupied, 1),
                                  value(f.deltaThetaH, 1),
-                                 QString::fromStdString(room.perimeterLabel),
-                                 value(f.qPerimeter, 1),
-                                 value(f.floorPerimeter, 1),
-                                 value(f.deltaThetaH, 1),
+                                 perimeter ? QString::fromStdString(room.perimeterLabel) : QString(),
+                                 perimeterValue(f.qPerimeter, 1),
+                                 perimeterValue(f.floorPerimeter, 1),
+                                 perimeterValue(f.deltaThetaH, 1),
                                  number(room.demand, 0),
                                  value(f.output, 0),
                                  number(room.residual, 0),

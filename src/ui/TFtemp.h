@@ -49,7 +49,7 @@ public:
     QLineEdit* EditVdes() const { return EditVdes_; }
     QComboBox* ComboBox_RLPrev() const { return ComboBox_RLPrev_; }
 
-protected:
+    // Cancel: the calculation gets back the temperature it held on opening.
     void reject() override;
 
 private:

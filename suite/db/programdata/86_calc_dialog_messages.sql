@@ -217,3 +217,10 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'émise [W]',
   'abgegeben [W]',
   'emitida [W]');
+INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86031,
+  'Impossibile scrivere il file',
+  'Cannot write the file',
+  'No se puede escribir el archivo',
+  'Impossible d''écrire le fichier',
+  'Datei kann nicht geschrieben werden',
+  'Não é possível escrever o ficheiro');
