@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "app/FileOps.h"
+#include "app/Messages.h"
 #include "app/Process.h"
 #include "calc/CalculationSheet.h"
 #include "calc/ProjectCalculation.h"
@@ -12,13 +13,18 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "ui/PropertyInspector.h"
 #include "ui/TFMainNew.h"
+#include "ui/TFTipoColle.h"
 #include "ui/TF_rese.h"
 #include "ui/TFtemp.h"
 
 #include <QChart>
+#include <QFileInfo>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -236,6 +242,31 @@ private slots:
         saveShot(window, "TF_rese");
         if (!qgetenv("LUMIVARA_SHOTS").isEmpty())
             window.chartView()->grab().save(QString::fromUtf8(qgetenv("LUMIVARA_SHOTS")) + "/yields-chart.png");
+    }
+
+    void manifoldWindowNeedsANameAndShowsTheType() {
+        TFTipoColle window(true);
+        window.inspector()->setValue("Tipo", "C100F");
+        emit window.inspector()->valueEdited("Tipo", "C100F");
+        saveShot(window, "TFTipoColle");
+        QCOMPARE(window.warning()->toPlainText(), QStringLiteral("Regolare i flussimetri sulle portate indicate."));
+        QVERIFY(!window.picture()->pixmap().isNull());
+        window.accept();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE((**ui).messages.back(), msg(1489_msg));
+        window.inspector()->setValue("Nome", " P2 ");
+        window.accept();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(window.name(), std::string("P2"));
+        QCOMPARE(window.type(), std::string("C100F"));
+
+        TFTipoColle nameOnly(false);
+        QVERIFY(nameOnly.inspector()->isRowHidden("Tipo"));
+        QVERIFY(nameOnly.picture()->isHidden());
+        QCOMPARE(nameOnly.type(), std::string());
+        // A type without a picture of its own shows the empty one.
+        QVERIFY(manifoldTypePicture("NOSUCH").endsWith("/vuota.jpg"));
+        QVERIFY(QFileInfo::exists(manifoldTypePicture("NOSUCH")));
     }
 
     void mainWindowOpensTheDialogsWhereItOffersThem() {
