@@ -224,3 +224,17 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Impossible d''écrire le fichier',
   'Datei kann nicht geschrieben werden',
   'Não é possível escrever o ficheiro');
+INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86040,
+  'La lunghezza totale è inferiore alla lunghezza di adduzione',
+  'The total length is below the supply length',
+  'La longitud total es inferior a la de alimentación',
+  'La longueur totale est inférieure à la longueur d''alimentation',
+  'Die Gesamtlänge ist kleiner als die Anbindeleitung',
+  'O comprimento total é inferior ao da alimentação');
+INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86041,
+  'Con questa lunghezza una superficie diventa negativa',
+  'This length makes an area negative',
+  'Con esta longitud una superficie resulta negativa',
+  'Avec cette longueur une surface devient négative',
+  'Mit dieser Länge wird eine Fläche negativ',
+  'Com este comprimento uma área fica negativa');
