@@ -15,6 +15,7 @@
 #include "data/Tdati_file.h"
 #include "ui/PropertyInspector.h"
 #include "ui/TFMainNew.h"
+#include "ui/TFamb_modifica.h"
 #include "ui/TFTipoColle.h"
 #include "ui/TF_rese.h"
 #include "ui/TFtemp.h"
@@ -267,6 +268,29 @@ private slots:
         // A type without a picture of its own shows the empty one.
         QVERIFY(manifoldTypePicture("NOSUCH").endsWith("/vuota.jpg"));
         QVERIFY(QFileInfo::exists(manifoldTypePicture("NOSUCH")));
+    }
+
+    void roomWindowFixesSpacingsTheNextCalculationHonours() {
+        const std::int64_t Amb = 7;
+        QVERIFY(projectCalculationState().arrays.room(Amb)->results().occupiedSpacing != 250);
+        TFamb_modifica window(*dataModule().room(Amb));
+        saveShot(window, "TFamb_modifica");
+        QCOMPARE(window.occupiedSpacing()->itemText(0), QStringLiteral("0"));
+        const int at250 = window.occupiedSpacing()->findData(250);
+        QVERIFY(at250 > 0);
+        window.occupiedSpacing()->setCurrentIndex(at250);
+        window.perimeterArea()->setText("1,5x");
+        window.accept();
+        QCOMPARE(window.result(), int(QDialog::Rejected)); // a malformed number keeps the window open
+        QCOMPARE(dataModule().room(Amb)->FXResPasso, 0.0);
+        window.perimeterArea()->setText("1,5");
+        window.accept();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(dataModule().room(Amb)->FXResPasso, 250.0);
+        QCOMPARE(dataModule().room(Amb)->SupMarg, 1.5);
+        QVERIFY(dataModule().recalculationPending());
+        recalculate();
+        QCOMPARE(projectCalculationState().arrays.room(Amb)->results().occupiedSpacing, 250);
     }
 
     void mainWindowOpensTheDialogsWhereItOffersThem() {
