@@ -60,4 +60,11 @@ CircuitOverrideResult recomputeCircuit(const CircuitOverrideInput& in) {
     return out;
 }
 
+std::string fixedCircuitFlags(std::string flags) {
+    if (flags.size() < 5)
+        flags.resize(5, '0');
+    flags.replace(1, 4, "1100");
+    return flags;
+}
+
 } // namespace lumivara

@@ -7,6 +7,7 @@
 #include "app/MessageId.h"
 
 #include <optional>
+#include <string>
 
 namespace lumivara {
 
@@ -33,5 +34,10 @@ struct CircuitOverrideResult {
 };
 
 CircuitOverrideResult recomputeCircuit(const CircuitOverrideInput& in);
+
+// "cod_modifiche" of a circuit with fixed values: characters 2 to 5 become
+// 1, 1, 0, 0 (a shorter string is padded with "0").
+std::string fixedCircuitFlags(std::string flags);
+inline constexpr const char* kProgramCircuitFlags = "00000";
 
 } // namespace lumivara

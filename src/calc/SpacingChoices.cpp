@@ -26,6 +26,14 @@ std::vector<SpacingChoice> fixableSpacings(const InMemoryCatalog& catalog, const
     return choices;
 }
 
+double spacingLengthFactor(const InMemoryCatalog& catalog, int spacing) {
+    double factor = 1;
+    for (const TabTeoPra& rule : catalog.spacingRules)
+        if (rule.Pas == spacing)
+            factor = rule.Pra / rule.Teo;
+    return factor;
+}
+
 int spacingOfLabel(const InMemoryCatalog& catalog, const std::string& label) {
     for (const TabTeoPra& rule : catalog.spacingRules)
         if (rule.Pasnom == label)

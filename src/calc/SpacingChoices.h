@@ -19,6 +19,9 @@ struct SpacingChoice {
 std::vector<SpacingChoice> fixableSpacings(const InMemoryCatalog& catalog, const std::string& systemCode,
                                            bool perimeter);
 
+// Pra/Teo of the last rule with this spacing, whatever its firm; 1 without one.
+double spacingLengthFactor(const InMemoryCatalog& catalog, int spacing);
+
 // A label back to millimetres: the rule with that "Pasnom", else the number it reads as.
 int spacingOfLabel(const InMemoryCatalog& catalog, const std::string& label);
 

@@ -147,6 +147,9 @@ public:
     // The supply temperature chosen by the designer, stored in one
     // transaction: on one manifold, on all, or on none (general data only).
     void storeSupplyTemperature(const SupplyTemperatureChoice& choice);
+    // The values the designer fixed for a circuit (zeros and "00000" give it back to the program).
+    void storeCircuitOverride(Id id_circuito, double FXSupRicR, double FXSupRicM, double FXResPasso,
+                              double FXMarPasso, const std::string& cod_modifiche);
     // Marks a room as prepared for a change of floor covering, or not.
     void setCoveringChange(std::int64_t Amb, bool prepared);
     void updateSpacing(std::int64_t Amb, std::int64_t occupied, std::int64_t perimeter);

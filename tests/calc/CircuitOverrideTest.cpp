@@ -55,3 +55,9 @@ TEST(CircuitOverride, RefusesWhatCannotBeLaid) {
                                   150, 100, 1.1, 1, 12, 3, 6, 80};
     EXPECT_EQ(recomputeCircuit(negative).refusal, 86041_msg);
 }
+
+TEST(CircuitOverride, FlagsOfAFixedCircuit) {
+    EXPECT_EQ(fixedCircuitFlags(kProgramCircuitFlags), "01100");
+    EXPECT_EQ(fixedCircuitFlags("1"), "11100");
+    EXPECT_EQ(fixedCircuitFlags("20011X7"), "21100X7");
+}

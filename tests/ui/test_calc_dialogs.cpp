@@ -15,6 +15,7 @@
 #include "data/Tdati_file.h"
 #include "ui/PropertyInspector.h"
 #include "ui/TFMainNew.h"
+#include "ui/TF_circmod.h"
 #include "ui/TFamb_modifica.h"
 #include "ui/TFTipoColle.h"
 #include "ui/TF_rese.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -291,6 +293,45 @@ private slots:
         QVERIFY(dataModule().recalculationPending());
         recalculate();
         QCOMPARE(projectCalculationState().arrays.room(Amb)->results().occupiedSpacing, 250);
+    }
+
+    void circuitWindowFixesTheLengthAndGivesTheCircuitBack() {
+        const Circuit circuit = dataModule().circuits().front();
+        auto stored = [&] {
+            for (const Circuit& c : dataModule().circuits())
+                if (c.id_circuito == circuit.id_circuito)
+                    return c;
+            return Circuit{};
+        };
+        TF_circmod window(circuit, *dataModule().room(circuit.Codamb));
+        saveShot(window, "TF_circmod");
+        QVERIFY(!window.ricalcolaButton()->isEnabled());
+        window.lengthMode()->setChecked(true);
+        QVERIFY(window.ricalcolaButton()->isEnabled());
+        window.accept();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE((**ui).messages.back(), msg(3760_msg));
+
+        const double total = window.totalLength()->text().toDouble();
+        window.totalLength()->setText("0.5"); // below the supply length
+        window.ricalcola();
+        QCOMPARE((**ui).messages.back(), msg(86040_msg));
+        QCOMPARE(stored().cod_modifiche, circuit.cod_modifiche);
+
+        window.totalLength()->setText(QString::number(total + 10));
+        window.ricalcola();
+        QVERIFY(!window.ricalcolaButton()->isEnabled());
+        QCOMPARE(stored().cod_modifiche, fixedCircuitFlags(circuit.cod_modifiche));
+        QVERIFY(stored().FXSupRicR + stored().FXSupRicM > 0);
+        window.accept();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(dataModule().recalculationPending());
+
+        TF_circmod again(stored(), *dataModule().room(circuit.Codamb));
+        again.resetToProgram();
+        QCOMPARE(stored().cod_modifiche, std::string("00000"));
+        QCOMPARE(stored().FXSupRicR, 0.0);
+        QCOMPARE(stored().FXResPasso, 0.0);
     }
 
     void mainWindowOpensTheDialogsWhereItOffersThem() {

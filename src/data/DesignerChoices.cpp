@@ -1,6 +1,7 @@
-// Storing what the designer chose in the supply-temperature window: the
-// manifolds' water temperature and the general data's design temperature and
-// theoretical covering category go in together or not at all.
+// Storing what the designer chose in the calculation windows. The supply
+// temperature: the manifolds' water temperature and the general data's
+// design temperature and theoretical covering category go in together or not
+// at all. A room's covering-change mark, a circuit's fixed values.
 #include "data/TDMPannNew.h"
 
 #include "data/ProjectTables.h"
@@ -30,6 +31,14 @@ void TDMPannNew::storeSupplyTemperature(const SupplyTemperatureChoice& choice) {
 
 void TDMPannNew::setCoveringChange(std::int64_t Amb, bool prepared) {
     connection_.exec("UPDATE TXAmbienti SET cambia_rivestimento = ? WHERE Amb = ?", {std::int64_t{prepared ? -1 : 0}, Amb});
+    setRecalculationPending();
+}
+
+void TDMPannNew::storeCircuitOverride(Id id_circuito, double FXSupRicR, double FXSupRicM, double FXResPasso,
+                                      double FXMarPasso, const std::string& cod_modifiche) {
+    connection_.exec("UPDATE TXCircuiti SET FXSupRicR = ?, FXSupRicM = ?, FXResPasso = ?, FXMarPasso = ?, "
+                     "cod_modifiche = ? WHERE id_circuito = ?",
+                     {FXSupRicR, FXSupRicM, FXResPasso, FXMarPasso, cod_modifiche, id_circuito});
     setRecalculationPending();
 }
 
