@@ -10,6 +10,7 @@
 #include "ui/GridHeaders.h"
 #include "ui/GuardedCommand.h"
 #include "ui/NumberDisplay.h"
+#include "ui/SpacingList.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,19 +27,6 @@
 namespace lumivara::ui {
 
 namespace {
-
-QComboBox* spacingList(const char* name, const std::string& system, bool perimeter, std::int64_t current) {
-    auto* list = new QComboBox;
-    list->setObjectName(QString::fromLatin1(name));
-    list->setMinimumWidth(90);
-    for (const SpacingChoice& choice : fixableSpacings(catalog(), system, perimeter))
-        list->addItem(QString::fromStdString(choice.label), choice.spacing);
-    // The circuit's own spacing stays choosable even where no rule lists it.
-    if (list->findData(static_cast<int>(current)) < 0)
-        list->addItem(QString::number(current), static_cast<int>(current));
-    list->setCurrentIndex(list->findData(static_cast<int>(current)));
-    return list;
-}
 
 QLineEdit* numberField(const char* name, double value) {
     auto* field = new QLineEdit(displayNumber(value, 2));
@@ -65,8 +53,8 @@ TF_circmod::TF_circmod(const Circuit& circuit, const Room& room, QWidget* parent
 
     auto* spacings = new QGroupBox(messageText(3284_msg));
     auto* spacingForm = new QFormLayout(spacings);
-    occupiedSpacing_ = spacingList("ComboBox_passoR", room.tipoPav, false, shown.V_Respasso);
-    perimeterSpacing_ = spacingList("ComboBox_passoM", room.tipoPav, true, shown.V_MarPasso);
+    occupiedSpacing_ = fixableSpacingList("ComboBox_passoR", room.tipoPav, false, shown.V_Respasso);
+    perimeterSpacing_ = fixableSpacingList("ComboBox_passoM", room.tipoPav, true, shown.V_MarPasso);
     spacingForm->addRow(messageText(3318_msg), occupiedSpacing_);
     spacingForm->addRow(messageText(3320_msg), perimeterSpacing_);
 

@@ -9,6 +9,7 @@
 #include "ui/Captions.h"
 #include "ui/GuardedCommand.h"
 #include "ui/NumberDisplay.h"
+#include "ui/SpacingList.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,16 +27,6 @@ namespace lumivara::ui {
 
 namespace {
 
-QComboBox* spacingList(const char* name, const std::string& system, bool perimeter, double fixed) {
-    auto* list = new QComboBox;
-    list->setObjectName(QString::fromLatin1(name));
-    list->setMinimumWidth(90);
-    for (const SpacingChoice& choice : fixableSpacings(catalog(), system, perimeter))
-        list->addItem(QString::fromStdString(choice.label), choice.spacing);
-    list->setCurrentIndex(std::max(0, list->findData(static_cast<int>(std::lround(fixed)))));
-    return list;
-}
-
 QLineEdit* readOnlyField(const QString& text) {
     auto* field = new QLineEdit(text);
     field->setReadOnly(true);
@@ -50,8 +41,8 @@ TFamb_modifica::TFamb_modifica(const Room& room, QWidget* parent) : QDialog(pare
 
     auto* spacings = new QGroupBox(messageText(3284_msg));
     auto* spacingForm = new QFormLayout(spacings);
-    occupied_ = spacingList("ComboBox_soggiornale", room.tipoPav, false, room.FXResPasso);
-    perimeter_ = spacingList("ComboBox_marginale", room.tipoPav, true, room.FxMarPasso);
+    occupied_ = fixableSpacingList("ComboBox_soggiornale", room.tipoPav, false, std::llround(room.FXResPasso));
+    perimeter_ = fixableSpacingList("ComboBox_marginale", room.tipoPav, true, std::llround(room.FxMarPasso));
     spacingForm->addRow(messageText(3285_msg), occupied_);
     spacingForm->addRow(messageText(3286_msg), perimeter_);
     auto* byProgram = new QPushButton(messageText(3029_msg));
