@@ -155,12 +155,12 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Wärmestromdichte q [W/m²]',
   'Densidade de fluxo q [W/m²]');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86022,
-  'Differenza media di temperatura Δθ_H [K]',
-  'Mean temperature difference Δθ_H [K]',
-  'Diferencia media de temperatura Δθ_H [K]',
-  'Écart moyen de température Δθ_H [K]',
-  'Mittlere Temperaturdifferenz Δθ_H [K]',
-  'Diferença média de temperatura Δθ_H [K]');
+  'Differenza media di temperatura [K]',
+  'Mean temperature difference [K]',
+  'Diferencia media de temperatura [K]',
+  'Écart moyen de température [K]',
+  'Mittlere Temperaturdifferenz [K]',
+  'Diferença média de temperatura [K]');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86023,
   'Curva limite',
   'Limit curve',
@@ -183,12 +183,12 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Grenze Randzone',
   'Limite zona periférica');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86026,
-  'Resistenza del rivestimento R_λ,B [m²K/W]',
-  'Covering resistance R_λ,B [m²K/W]',
-  'Resistencia del revestimiento R_λ,B [m²K/W]',
-  'Résistance du revêtement R_λ,B [m²K/W]',
-  'Belagswiderstand R_λ,B [m²K/W]',
-  'Resistência do revestimento R_λ,B [m²K/W]');
+  'Resistenza del rivestimento R lambda,B [m²K/W]',
+  'Covering resistance R lambda,B [m²K/W]',
+  'Resistencia del revestimiento R lambda,B [m²K/W]',
+  'Résistance du revêtement R lambda,B [m²K/W]',
+  'Belagswiderstand R lambda,B [m²K/W]',
+  'Resistência do revestimento R lambda,B [m²K/W]');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86027,
   'passo',
   'pitch',
