@@ -53,6 +53,9 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
     std::set<std::int64_t> removedIds;
     for (;;) {
         ProjectData data = ProjectData::read(module);
+        // A stored limit below 1 stands for the firm's own, as the settings read it.
+        if (data.general.Temp_pavimento < 1)
+            data.general.Temp_pavimento = module.settings().Temp_pavimento;
         limits.LoadLimits(catalog().firm, false);
         limits.ApplyProjectFloorLimit(static_cast<double>(data.general.Temp_pavimento));
         if (auto newLimit = calc.Load(data)) {
