@@ -249,6 +249,21 @@ bool Database::isAttached(const std::string& alias) {
     return false;
 }
 
+bool Database::replaceContentWith(Database& source) {
+    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source.db_, "main");
+    if (!backup)
+        throw DatabaseError(std::string(sqlite3_errmsg(db_)) + ": " + path_);
+    // One step copies every page; the busy timeout of the connection waits
+    // for a lock another connection holds.
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc == SQLITE_DONE)
+        return true;
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+        return false;
+    throw DatabaseError(std::string(sqlite3_errstr(rc)) + ": " + path_);
+}
+
 std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 int Database::changes() const { return sqlite3_changes(db_); }

@@ -105,6 +105,14 @@ public:
     void detach(const std::string& alias);
     bool isAttached(const std::string& alias);
 
+    // Replaces the whole content of this database with the source's through
+    // SQLite's online backup: page by page under both files' own locking, so
+    // another connection to this file, in this process or another, sees the
+    // old content or the new one, never a mix, and no file is renamed under
+    // it. False when another connection kept the file locked (nothing
+    // changed then).
+    bool replaceContentWith(Database& source);
+
     std::int64_t lastInsertId() const;
     int changes() const;
 

@@ -9,6 +9,7 @@
 #include "data/ProjectHooks.h"
 #include "data/ProjectRecords.h"
 #include "data/RecentProjects.h"
+#include "ui/ConversionWindow.h"
 #include "ui/MainPages.h"
 #include "ui/ProjectTree.h"
 
@@ -45,6 +46,9 @@ public:
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     void setDialogPresenter(DialogPresenter presenter) { presentDialog_ = std::move(presenter); }
+    // Shows the windows a command keeps up while it runs (the conversion
+    // window); they are shown, not modal, unless replaced.
+    void setWindowPresenter(WindowPresenter presenter) { presentWindow_ = std::move(presenter); }
 
     // ---- File commands
     void newProjectCommand();
@@ -101,6 +105,7 @@ private:
     // The recent list, and the start page again when no project is open.
     void afterProjectCommand();
     void languageChanged();
+    void technicalReportCommand();
 
     // navigation
     void nodeChanged(const QModelIndex& current);
@@ -128,7 +133,11 @@ private:
     // edits
     void generalDataEdited(const QString& field, const QVariant& value);
     void headerEdited(const QString& field, const QVariant& value);
-    void roomEdited(const QString& field, const QVariant& value);
+    // An edit of the current room in one of the inspectors that show it.
+    void roomEdited(PropertyInspector* inspector, const QString& field, const QVariant& value);
+    void roomGridEdited(std::int64_t Amb, const QString& field, const QVariant& value);
+    void manifoldEdited(const QString& field, const QVariant& value);
+    void showRoomOfCurrentPage();
     void supplyHeightEdited(QLineEdit* edit);
 
     MainPages pages_;
@@ -147,6 +156,7 @@ private:
     std::vector<QAction*> commandsWithoutHandler_;
     FileChooser chooseFile_;
     DialogPresenter presentDialog_;
+    WindowPresenter presentWindow_;
     QString startArgument_;
     bool navigating_ = false;
     bool supplyWindowShown_ = false;
