@@ -22,6 +22,14 @@ std::optional<CatalogSystem> CatalogLookups::system(const std::string& CodPav) c
     return CatalogSystem{query.getText(0), query.getText(1), query.getText(2), query.getText(3), query.getText(4)};
 }
 
+std::string CatalogLookups::manifoldTypeWarning(const std::string& c1) const {
+    if (!available("AQVYDATI_colle"))
+        return {};
+    auto warning = db_.scalar("SELECT Warning FROM AQVYDATI_colle WHERE c1 = ? COLLATE NOCASE ORDER BY rowid LIMIT 1",
+                              {c1});
+    return warning && std::holds_alternative<std::string>(*warning) ? std::get<std::string>(*warning) : std::string();
+}
+
 std::optional<BuildingType> CatalogLookups::buildingType(const std::string& impianto) const {
     if (!available("AqvyTipo_impianto"))
         return std::nullopt;

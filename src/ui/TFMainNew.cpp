@@ -13,6 +13,7 @@
 #include "ui/TInseriscoAmbienti.h"
 #include "ui/TreePopupMenu.h"
 #include "ui/TconfLingua.h"
+#include "ui/TF_rese.h"
 #include "ui/Tfabout.h"
 
 #include <QApplication>
@@ -213,7 +214,7 @@ void TFMainNew::createMenus() {
     action(printMenu_, "Relazionetecnica1", 2462_msg, "", [this] { technicalReportCommand(); });
     utilityMenu_ = menu("Utilita1", 2463_msg);
     action(utilityMenu_, "Provediottimizzazionedeicircuitiinrotoli1", 2464_msg, "", {});
-    action(utilityMenu_, "ReseCalcolo1", 3348_msg, "", {});
+    action(utilityMenu_, "ReseCalcolo1", 3348_msg, "", [this] { showYieldsWindow(); });
 
     QMenu* help = menu("Help1", 3463_msg);
     const struct {
@@ -234,6 +235,16 @@ void TFMainNew::createMenus() {
     action(help, "Informazioni", 2775_msg, "", [this] {
         Tfabout about(this);
         about.exec();
+    });
+}
+
+void TFMainNew::showYieldsWindow() {
+    runGuarded([this] {
+        // Edits of the general data are stored as they are made.
+        if (auto general = dataModule().generalData()) {
+            TF_rese window(*general, defaultYieldsFilePath(), this);
+            presentDialog_(window);
+        }
     });
 }
 

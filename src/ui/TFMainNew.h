@@ -78,6 +78,11 @@ public:
     void showPendingNotice();
     // What a pass asks the window to show or redo.
     void recalculationFinished(const RecalculationOutcome& outcome);
+    // The supply-temperature window for the current manifold, through the
+    // presenter; the pass it leaves pending runs when it closes.
+    void showSupplyTemperatureWindow();
+    // "Rese Calcolo": the yields window of the project's default system.
+    void showYieldsWindow();
 
     // The caption translation of every page and menu (also after a language change).
     void formShow();
@@ -197,6 +202,7 @@ private:
     DialogDispatcher dialogs_;
     TreePopupMenu* PopupMenu1_ = nullptr;
     std::unique_ptr<TInseriscoAmbienti> roomDialog_; // created once, reused
+    bool supplyWindowShown_ = false;
 
     // Edit buffers of the records the pages show.
     ProjectHeader header_;

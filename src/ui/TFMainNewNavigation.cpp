@@ -7,6 +7,7 @@
 #include "app/Numbers.h"
 #include "app/Process.h"
 #include "app/UserInterface.h"
+#include "calc/ProjectCalculation.h"
 #include "calc/RecalculationPass.h"
 #include "calc/WorkingArrays.h"
 #include "data/CalculatedValues.h"
@@ -22,6 +23,7 @@
 #include "ui/RecordFields.h"
 #include "ui/ResultValues.h"
 #include "ui/TF_brevi.h"
+#include "ui/TFtemp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +34,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -202,10 +205,14 @@ void TFMainNew::leaveForNode(NodeKind kind) {
     const RecalculationOptions pass{.chooseSupplyTemperature = true, .writeManifoldResults = true,
                                     .allowTreeRebuild = true, .rebuildTreeOnDeletion = false};
     if (kind == NodeKind::ManifoldsFolder) {
-        // Without a supply temperature the manifolds have nothing to show.
-        if (general_.Temp_progetto == 0 && !module().rooms().empty()) {
+        // Without a supply temperature the manifolds have nothing to show:
+        // the designer chooses one first.
+        const std::vector<Manifold> manifolds = module().manifolds();
+        const std::string current = manifold_ ? manifold_->Codice : manifolds.empty() ? "" : manifolds.front().Codice;
+        if (current.empty() && general_.Temp_progetto == 0 && !module().rooms().empty()) {
             module().setRecalculationPending();
             runRecalculationPass(pass);
+            showSupplyTemperatureWindow();
         }
     } else if (kind == NodeKind::RoomsFolder) {
         runRecalculationPass(pass);
@@ -270,8 +277,32 @@ void TFMainNew::recalculationFinished(const RecalculationOutcome& outcome) {
         TF_brevi deleted(outcome.deletedCircuits, this);
         presentDialog_(deleted);
     }
-    // The supply-temperature window the outcome may ask for comes with the
-    // manifold commands; until then the choice stands as calculated.
+    if (outcome.showSupplyTemperatureWindow)
+        showSupplyTemperatureWindow();
+}
+
+void TFMainNew::showSupplyTemperatureWindow() {
+    if (supplyWindowShown_)
+        return;
+    supplyWindowShown_ = true;
+    const std::string current = manifold_ ? manifold_->Codice : std::string();
+    const auto mode = general_.Temp_progetto == 0 ? TFtemp::Mode::TakeFirstSolution : TFtemp::Mode::Review;
+    TFtemp window(module(), projectCalculationState(), current, mode, this);
+    presentDialog_(window);
+    supplyWindowShown_ = false;
+    if (auto general = module().generalData())
+        general_ = *general;
+    // The window may leave preview results behind; the results of what was
+    // decided follow once the current command is over.
+    QTimer::singleShot(0, this, [this] {
+        if (!module().recalculationPending())
+            return;
+        runRecalculationPass({.chooseSupplyTemperature = false, .writeManifoldResults = true,
+                              .allowTreeRebuild = true, .rebuildTreeOnDeletion = false});
+        const QModelIndex current = dxDBTreeList1_->currentIndex();
+        if (current.isValid())
+            switchPage(static_cast<NodeKind>(current.data(kNodeKindRole).toInt()), current.data(kNodeKeyRole).toString());
+    });
 }
 
 // ---- opening
