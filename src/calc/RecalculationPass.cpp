@@ -90,9 +90,19 @@ RecalculationOutcome RunRecalculationPass(TDMPannNew& module, const Recalculatio
     outcome.ran = true;
     TDMPannNew::RuleSuspension suspension(module);
     ProjectCalculation& calc = projectCalculationState();
-    RunProjectCalculation(module, calc, options.chooseSupplyTemperature, outcome);
-    if (options.writeManifoldResults || options.allowTreeRebuild)
-        WriteManifoldResults(module, calc.arrays, process().editionCode);
+    // Everything the pass writes (a new floor limit, the supply temperature,
+    // circuits removed, the manifold results) lands together or not at all:
+    // a pass cut short leaves the project as it was, and still due.
+    try {
+        Transaction change(module.connection());
+        RunProjectCalculation(module, calc, options.chooseSupplyTemperature, outcome);
+        if (options.writeManifoldResults || options.allowTreeRebuild)
+            WriteManifoldResults(module, calc.arrays, process().editionCode);
+        change.commit();
+    } catch (...) {
+        module.setRecalculationPending();
+        throw;
+    }
     outcome.rebuildTree = options.allowTreeRebuild && options.rebuildTreeOnDeletion && !outcome.deletedCircuits.empty();
     // Deleting circuits flagged the project again; this pass has seen the deletions.
     module.clearRecalculationPending();

@@ -48,6 +48,7 @@ public:
     std::optional<BuildingType> buildingType(const std::string& impianto) const;
     FirmDefaults firm() const;
     std::optional<FloorCovering> covering(std::int64_t codice) const;
+    bool pipeExists(const std::string& cod_calcolo) const;
     // The user may fix this occupied-zone spacing in a room of the system: a
     // spacing rule of the system's firm with this "Pas", a multiple of the
     // panel's pitch, whose "res_manuale" is set.
