@@ -51,8 +51,10 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
     TFMax& limits = floorLimits();
     calc.setEnvironment({&catalog(), &limits, &tableCache(), process().editionCode});
     std::set<std::int64_t> removedIds;
+    // Read once; a removal changes only the circuit and its passages, which
+    // the next pass drops from what it read instead of reading it all again.
+    ProjectData data = ProjectData::read(module);
     for (;;) {
-        ProjectData data = ProjectData::read(module);
         limits.LoadLimits(catalog().firm, false);
         limits.ApplyProjectFloorLimit(static_cast<double>(data.general.Temp_pavimento));
         if (auto newLimit = calc.Load(data)) {
@@ -65,6 +67,7 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
             if (auto changed = calc.AutoChangeSupplyTemperature()) {
                 storeSupplyChange(module, calc);
                 outcome.changedSupplyTemperature = *changed;
+                data = ProjectData::read(module);
             }
             outcome.showSupplyTemperatureWindow = outcome.showSupplyTemperatureWindow || calc.supplyWindowWanted;
         }
@@ -76,6 +79,7 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
         if (!removed || !removedIds.insert(removed->id_circuito).second)
             return;
         module.deleteCircuit(removed->id_circuito);
+        data.removeCircuit(removed->id_circuito);
         recordDeletion(outcome.deletedCircuits, *removed);
     }
 }
