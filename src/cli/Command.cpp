@@ -53,9 +53,8 @@ int parseLanguageCode(const std::string& text) {
         if (text == codes[i])
             return static_cast<int>(i);
     // Any whole number is a code; one of no language reads as English, however large.
-    const bool digits = !text.empty() && text.find_first_not_of("0123456789", text[0] == '-' ? 1 : 0) == std::string::npos &&
-                        text != "-";
-    if (!digits)
+    const std::size_t digitsFrom = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (text.empty() || text.find_first_not_of("0123456789", digitsFrom) != std::string::npos)
         throw UsageError("'" + text + "' is not a valid language code");
     long long code = -1;
     std::from_chars(text.data(), text.data() + text.size(), code);

@@ -84,6 +84,16 @@ std::optional<double> finiteNumber(const json& value) {
     return number;
 }
 
+// The value type of a member: T, or what the optional holds.
+template <class T>
+struct Plain {
+    using type = T;
+};
+template <class T>
+struct Plain<std::optional<T>> {
+    using type = T;
+};
+
 // A value for a member of type T; null is the column's empty value.
 template <class T>
 std::optional<T> columnValueOf(const json& value) {
@@ -183,21 +193,18 @@ Record readRecord(const json& object, const RecordPlace& place) {
             [&](auto member) {
                 auto& target = record.*member;
                 using T = std::decay_t<decltype(target)>;
-                if constexpr (std::is_same_v<T, std::optional<std::int64_t>> || std::is_same_v<T, std::optional<double>>) {
+                using Value = typename Plain<T>::type;
+                // A null optional is a value of its own (no heat demand given).
+                if constexpr (!std::is_same_v<T, Value>) {
                     if (found->is_null()) {
                         target = std::nullopt;
                         return;
                     }
-                    auto value = columnValueOf<typename T::value_type>(*found);
-                    if (!value)
-                        refuseValue(82001_msg, place, column.name, *found);
-                    target = *value;
-                } else {
-                    auto value = columnValueOf<T>(*found);
-                    if (!value)
-                        refuseValue(82001_msg, place, column.name, *found);
-                    target = *value;
                 }
+                auto value = columnValueOf<Value>(*found);
+                if (!value)
+                    refuseValue(82001_msg, place, column.name, *found);
+                target = *value;
             },
             column.member);
     }
