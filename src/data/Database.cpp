@@ -189,14 +189,20 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
 
 Database::~Database() { close(); }
 
-Database::Database(Database&& other) noexcept : db_(other.db_), path_(std::move(other.path_)) { other.db_ = nullptr; }
+Database::Database(Database&& other) noexcept
+    : db_(other.db_), path_(std::move(other.path_)), openTransactions_(other.openTransactions_) {
+    other.db_ = nullptr;
+    other.openTransactions_ = 0;
+}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         close();
         db_ = other.db_;
         path_ = std::move(other.path_);
+        openTransactions_ = other.openTransactions_;
         other.db_ = nullptr;
+        other.openTransactions_ = 0;
     }
     return *this;
 }
