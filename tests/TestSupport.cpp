@@ -3,8 +3,10 @@
 #include "app/Startup.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -34,6 +36,17 @@ RecordedInterface::~RecordedInterface() { setUserInterface(std::move(previous_))
 
 std::string suiteDir() { return LUMIVARA_SUITE_DIR; }
 std::string sourceDir() { return LUMIVARA_SOURCE_DIR; }
+
+std::string runCli(const std::string& arguments, int& status) {
+    const std::string command = suiteDir() + "/lumivara-cli " + arguments + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    status = WEXITSTATUS(::pclose(pipe));
+    return output;
+}
 
 void startUpOnSuite() {
     static const std::string config = (fs::temp_directory_path() / ("lumivara-config-" + std::to_string(::getpid()))).string();

@@ -59,6 +59,10 @@ private:
 std::string suiteDir();
 std::string sourceDir();
 
+// Runs lumivara-cli of the suite tree with `arguments` (shell words); returns
+// its standard output and sets its exit status. Standard error is dropped.
+std::string runCli(const std::string& arguments, int& status);
+
 // Runs the start-up on the build's suite tree with a private configuration
 // folder, so that tests never read or write the user's real settings.
 void startUpOnSuite();

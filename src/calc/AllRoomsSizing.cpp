@@ -117,9 +117,12 @@ void ProjectCalculation::sizeRoom(WorkRoom& room) {
         sheet.StoreRoomResults(room.sizing);
         room.fieldLength = std::max(0.0, sheet.totalLength - sheet.supplyLength);
         room.sized = finiteResults(room.results(), room.fieldLength);
+        room.output = sizedOutput(sheet, room.results(), sheet.panelledArea, sheet.perimeterArea);
+        room.sizedArea = sheet.panelledArea;
+        room.sizedPerimeterArea = sheet.perimeterArea;
     }
     if (room.sized) {
-        computeSupplyRunValues(room);
+        countDefaultRuns(room);
     } else {
         room.fieldLength = 0;
         room.processed = true;
@@ -129,22 +132,28 @@ void ProjectCalculation::sizeRoom(WorkRoom& room) {
     room.sizing.input = original;
 }
 
+// A default run is laid once for every circuit of the room it serves.
+void ProjectCalculation::countDefaultRuns(const WorkRoom& room) {
+    for (SupplyRun& run : arrays.supplyRuns)
+        if (run.servedRoom == room.Amb())
+            run.effectiveLength = run.Dis ? run.L : run.L * std::max(room.results().circuits, 0);
+}
+
+// The heat a run gives off on its way: what its room's pipe gives per metre,
+// (P + balance) / field length, from the room's first sizing.
 void ProjectCalculation::computeSupplyRunValues(const WorkRoom& room) {
     const RoomResults& r = room.results();
-    if (r.meanCircuitLength <= 0 || room.fieldLength <= 0)
+    const double A = room.sizedArea, Am = room.sizedPerimeterArea;
+    if (!room.sized || r.meanCircuitLength <= 0 || room.fieldLength <= 0 || A <= 0)
         return;
     const OBJrette& sheet = calculationSheet();
-    const double A = sheet.panelledArea, Am = sheet.perimeterArea;
-    if (A <= 0)
-        return;
     const int so = r.occupiedSpacing, sp = r.perimeterSpacing;
     const double meanSpacing = Am <= 0.1 ? std::max(so, sp) : ((A - Am) * so + Am * sp) / A;
-    const double heatPerMetre = (sizedOutput(sheet, r, A, Am) + sheet.supplyHeat) / room.fieldLength;
+    const double heatPerMetre = room.output / room.fieldLength;
     const double fo = sheet.lengthFactor(so), fp = sheet.lengthFactor(sp);
     for (SupplyRun& run : arrays.supplyRuns) {
         if (run.servedRoom != room.Amb())
             continue;
-        run.effectiveLength = run.Dis ? run.L : run.L * std::max(r.circuits, 0);
         run.heatPerMetre = heatPerMetre;
         run.meanSpacing = static_cast<int>(meanSpacing + 0.5);
         run.occupiedPipeLength = so * ((A - Am) / A * fo) * 2 * run.effectiveLength / 1000;
@@ -164,6 +173,9 @@ void ProjectCalculation::SizeAllRooms() {
             sizeRoom(room);
         room.firstPassFieldLength = room.fieldLength;
     }
+    // Runs give off heat once every room has its first sizing.
+    for (const WorkRoom& room : arrays.rooms)
+        computeSupplyRunValues(room);
     // A room waits for the rooms whose runs cross it; when a whole pass
     // finds nothing ready (runs crossing in a cycle), the next takes them all.
     auto ready = [&](const WorkRoom& room) {

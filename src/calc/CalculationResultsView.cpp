@@ -1,6 +1,7 @@
 #include "calc/CalculationResultsView.h"
 
 #include "app/Messages.h"
+#include "calc/DesignerNotes.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/TableCache.h"
 #include "data/InMemoryCatalog.h"
@@ -118,6 +119,8 @@ RoomResult roomResult(const ProjectCalculation& calc, std::int64_t Amb) {
     out.V_Tpavimento = r.floorTemperature;
     out.V_Tmandata = room->supplyTemperature;
     out.V_Codice = room->code;
+    out.V_TPavMax = floorLimitInForce(calc, *room);
+    out.V_notes = roomNotes(calc, *room);
     return out;
 }
 
@@ -154,6 +157,8 @@ CircuitResult circuitResult(const ProjectCalculation& calc, std::int64_t id) {
     out.V_RespassoN = c->occupiedLabel;
     out.V_MarPassoN = c->perimeterLabel;
     out.V_Codice = c->code;
+    out.V_TPavMax = room ? floorLimitInForce(calc, *room) : 0;
+    out.V_notes = circuitNotes(*c);
     return out;
 }
 
@@ -162,12 +167,14 @@ ManifoldResult manifoldResult(const ProjectCalculation& calc, const std::string&
     const WorkManifold* m = calc.arrays.manifold(code);
     if (!m)
         return out;
-    out.V_portata_alto = m->flow * kSecondsPerHour;
-    out.V_portata_basso = m->flowWithout * kSecondsPerHour;
+    // As for a circuit: the total ("Portata") is the upward flow plus the downward one.
+    out.V_portata_alto = m->flowWithout * kSecondsPerHour;
+    out.V_portata_basso = m->flowDifference * kSecondsPerHour;
     out.V_Potenza_tot = m->heatDrawn;
     out.V_potenza_alto = m->netOutput;
     out.V_Potenza_basso = m->losses;
     out.V_CircuitoIndice = m->indexCircuit;
+    out.V_notes = manifoldNotes(*m);
     if (m->indexPipeDrop * kDaPaPerKPa > m->MaxPa)
         out.warner = msg(3723_msg);
     out.NAttacchiDoppiMaxCalc = doubleOutletsAllowed(calc, *m);

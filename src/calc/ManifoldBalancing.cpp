@@ -144,6 +144,7 @@ void ProjectCalculation::AddCircuitToManifold(const WorkRoom& room, const WorkCi
 void ProjectCalculation::ComputeValveSettings() {
     for (WorkCircuit& c : arrays.circuits) {
         c.valveSetting.clear();
+        c.requiredKv = c.smallestKv = 0;
         if (c.Amb <= 0 || c.length <= 0)
             continue;
         const WorkManifold* manifold = arrays.manifoldOf(c);
@@ -159,6 +160,12 @@ void ProjectCalculation::ComputeValveSettings() {
             const UnitFactors u = unitFactors(type->um);
             const double required = d <= 0.0000001 || u.c == 0 ? 1000000 : u.k * c.flow / std::sqrt(d / u.c);
             c.valveSetting = valvePosition(*type, required);
+            // The smallest setting still lets through more than the balance asks.
+            const double smallest = type->positions.empty() ? 0 : type->positions.front().kv;
+            if (required < smallest) {
+                c.requiredKv = required;
+                c.smallestKv = smallest;
+            }
         } else {
             c.valveSetting = flowSetting(c.flow, env_.edition);
         }

@@ -133,6 +133,7 @@ private:
     bool prepareRoom(WorkRoom& room, bool roomSizing);
     void sizeRoom(WorkRoom& room);
     void applyCrossingRuns(WorkRoom& room);
+    void countDefaultRuns(const WorkRoom& room);
     void computeSupplyRunValues(const WorkRoom& room);
     void distributeGroup(WorkRoom& room, CircuitShape::Group group, int count);
     void storeEmptyCircuits(const WorkRoom& room, double sigma);

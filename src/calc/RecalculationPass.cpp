@@ -51,9 +51,16 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
     TFMax& limits = floorLimits();
     calc.setEnvironment({&catalog(), &limits, &tableCache(), process().editionCode});
     std::set<std::int64_t> removedIds;
+    auto readProject = [&] {
+        ProjectData read = ProjectData::read(module);
+        // A stored limit below 1 stands for the firm's own, as the settings read it.
+        if (read.general.Temp_pavimento < 1)
+            read.general.Temp_pavimento = module.settings().Temp_pavimento;
+        return read;
+    };
     // Read once; a removal changes only the circuit and its passages, which
     // the next pass drops from what it read instead of reading it all again.
-    ProjectData data = ProjectData::read(module);
+    ProjectData data = readProject();
     for (;;) {
         limits.LoadLimits(catalog().firm, false);
         limits.ApplyProjectFloorLimit(static_cast<double>(data.general.Temp_pavimento));
@@ -67,7 +74,7 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
             if (auto changed = calc.AutoChangeSupplyTemperature()) {
                 storeSupplyChange(module, calc);
                 outcome.changedSupplyTemperature = *changed;
-                data = ProjectData::read(module);
+                data = readProject();
             }
             outcome.showSupplyTemperatureWindow = outcome.showSupplyTemperatureWindow || calc.supplyWindowWanted;
         }

@@ -142,6 +142,10 @@ void OBJrette::SizeRoom(bool isDesignRoom, int existingCircuitCount) {
     const double deltaThetaMin = DeltaThetaH(sigmaMax);
 
     PairResult best;
+    // Counting circuits leaves the last pair's figures on the sheet; the
+    // chosen pair's are put back once the search ends.
+    TFoglio chosenSheet;
+    Candidate chosenCandidate;
     if (demand <= 0.1 || A <= 0.1) {
         best.code = kResultNotNeeded;
         best.circuits = 0;
@@ -169,7 +173,13 @@ void OBJrette::SizeRoom(bool isDesignRoom, int existingCircuitCount) {
                 if (outcome.floorTemperature < 10)
                     outcome.floorTemperature = FloorTemperature(row(j).qGPerimeter, caps.qCapPerimeter, qPerimeter);
                 best = outcome;
+                chosenSheet = *this;
+                chosenCandidate = candidate;
             }
+        if (best.pair.occupiedRow > 0) {
+            static_cast<TFoglio&>(*this) = chosenSheet;
+            candidate = chosenCandidate;
+        }
     }
 
     results.resultCode = best.code;
@@ -182,6 +192,7 @@ void OBJrette::SizeRoom(bool isDesignRoom, int existingCircuitCount) {
     results.sigma = best.sigma;
     results.pressureDrop = best.pressureDrop;
     results.floorTemperature = best.floorTemperature;
+    // The room's lengths: both groups of the chosen pair together.
     totalLength = best.totalLength;
     supplyLength = best.supplyLength;
     if (!environment.projectCalculation)

@@ -20,6 +20,9 @@ struct WorkRoom {
     double fieldLength = 0;          // m, total minus supply length of the sizing
     double firstPassFieldLength = 0; // m, the same before runs crossing it were known
     double ownSupplyLength = 0;      // m, 2·"adduzione"
+    double output = 0;               // W, of its zones as sized (demand + balance)
+    double sizedArea = 0;            // m², panelled and perimeter area the sizing saw
+    double sizedPerimeterArea = 0;
     // Supply runs of other rooms crossing this one.
     double crossingHeat = 0;         // W
     double crossingLength = 0;       // m of pipe (flow and return)
@@ -76,6 +79,8 @@ struct WorkCircuit {
     double flowWithout = 0;          // kg/s
     double pressureDrop = 0;         // kPa, pipe
     std::string valveSetting;        // at most 8 characters
+    double requiredKv = 0;           // set only when below the smallest setting's kv
+    double smallestKv = 0;
 
     // Results back to nothing, keeping the input and the calculated length.
     void clearResults();

@@ -48,7 +48,9 @@ ordered_json roomJson(const Room& room, const RoomResult& r) {
             {"V_PRes", r.V_PRes},
             {"V_Pabbat_pc", r.V_Pabbat_pc},
             {"V_warner", r.V_warner},
-            {"V_Codice", r.V_Codice}};
+            {"V_Codice", r.V_Codice},
+            {"V_TPavMax", shown(r.V_TPavMax)},
+            {"V_notes", r.V_notes}};
 }
 
 ordered_json circuitJson(const Circuit& circuit, const CircuitResult& c) {
@@ -70,7 +72,8 @@ ordered_json circuitJson(const Circuit& circuit, const CircuitResult& c) {
             {"V_Dp", shown(c.V_Dp)},
             {"V_valv", c.V_valv},
             {"V_warning", c.V_warning},
-            {"V_Codice", c.V_Codice}};
+            {"V_Codice", c.V_Codice},
+            {"V_notes", c.V_notes}};
 }
 
 ordered_json manifoldJson(const Manifold& manifold, const ManifoldResult& m) {
@@ -78,13 +81,18 @@ ordered_json manifoldJson(const Manifold& manifold, const ManifoldResult& m) {
             {"Th2o", manifold.Th2o},
             {"TipoCollettore", manifold.TipoCollettore},
             {"Portata", shown(manifold.Portata)},
+            {"V_portata_alto", shown(m.V_portata_alto)},
+            {"V_portata_basso", shown(m.V_portata_basso)},
             {"DaPa", shown(manifold.DaPa)},
             {"Dpcirc", shown(manifold.Dpcirc)},
             {"Ncircuiti", manifold.Ncircuiti},
             {"V_Potenza_tot", shown(m.V_Potenza_tot, 0)},
+            {"V_potenza_alto", shown(m.V_potenza_alto, 0)},
+            {"V_Potenza_basso", shown(m.V_Potenza_basso, 0)},
             {"V_CircuitoIndice", m.V_CircuitoIndice},
             {"UsciteCollettoreCalc", m.UsciteCollettoreCalc},
-            {"warner", m.warner}};
+            {"warner", m.warner},
+            {"V_notes", m.V_notes}};
 }
 
 ordered_json resultsJson(const RecalculationOutcome& outcome) {
@@ -109,29 +117,41 @@ ordered_json resultsJson(const RecalculationOutcome& outcome) {
     return out;
 }
 
+// The notes of a room, circuit or manifold, one indented line each.
+void printNotes(const ordered_json& entry) {
+    for (const auto& note : entry["V_notes"])
+        std::cout << "        " << note.get<std::string>() << '\n';
+}
+
 void printText(const ordered_json& results) {
     std::cout << "Rooms\n";
-    for (const auto& r : results["rooms"])
+    for (const auto& r : results["rooms"]) {
         std::cout << std::setw(4) << r["Amb"].get<long long>() << "  " << std::left << std::setw(24)
                   << r["Desc"].get<std::string>() << std::right << "  P " << r["PTot"] << " W  circuits "
                   << r["V_XNcircric"] << "  spacing " << r["V_XRespassoN"].get<std::string>() << "/"
                   << r["V_XMarpassoN"].get<std::string>() << "  sigma " << r["V_DeltaT"] << " K  floor "
                   << r["V_Tpavimento"] << " C  balance " << r["V_PRes"] << " W "
                   << r["V_Pabbat_pc"].get<std::string>() << "  " << r["V_warner"].get<std::string>() << '\n';
+        printNotes(r);
+    }
     std::cout << "Circuits\n";
-    for (const auto& c : results["circuits"])
+    for (const auto& c : results["circuits"]) {
         std::cout << std::setw(6) << c["id_circuito"].get<long long>() << "  room " << c["Codamb"] << "  "
                   << c["Codicecollettore"].get<std::string>() << "  " << c["V_RespassoN"].get<std::string>() << "/"
                   << c["V_MarPassoN"].get<std::string>() << "  " << c["V_SupRicT"] << " m2  " << c["V_lungtot"]
                   << " m  sigma " << c["V_tc"] << " K  " << c["V_Port_tot"] << " kg/h  " << c["V_Dp"]
                   << " daPa  valve " << c["V_valv"].get<std::string>() << "  " << c["V_warning"].get<std::string>()
                   << '\n';
+        printNotes(c);
+    }
     std::cout << "Manifolds\n";
-    for (const auto& m : results["manifolds"])
+    for (const auto& m : results["manifolds"]) {
         std::cout << "  " << m["Codice"].get<std::string>() << "  " << m["Th2o"] << " C  "
                   << m["TipoCollettore"].get<std::string>() << "  " << m["Portata"] << " kg/h  " << m["DaPa"]
                   << " daPa  circuits " << m["Ncircuiti"] << "  index " << m["V_CircuitoIndice"].get<std::string>()
                   << "  " << m["warner"].get<std::string>() << '\n';
+        printNotes(m);
+    }
 }
 
 int runCalc(const std::vector<std::string>& args) {

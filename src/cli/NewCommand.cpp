@@ -1,3 +1,4 @@
+#include "calc/RecalculationPass.h"
 #include "cli/Command.h"
 #include "data/ProjectOpen.h"
 
@@ -7,6 +8,8 @@ namespace {
 
 int runNew(const std::vector<std::string>& args) {
     auto positional = Arguments(args).positional(1, 1);
+    // The new general data take the firm's floor limit from the calculation, as in the window.
+    installProjectCalculation();
     return newProject(positional[0]) ? 0 : 1;
 }
 

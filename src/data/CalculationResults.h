@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lumivara {
 
@@ -28,6 +29,8 @@ struct RoomResult {
     double V_Tpavimento = 0;           // floor temperature (°C)
     double V_Tmandata = 0;             // supply temperature (°C)
     std::int64_t V_Codice = 0;         // highest circuit code, −1 when not calculated
+    double V_TPavMax = 0;              // floor-temperature limit in force for the room (°C)
+    std::vector<std::string> V_notes;  // what a designer must know beyond the warning; empty when none
 };
 struct CircuitResult {
     std::int64_t V_codxamb = 0;        // its room
@@ -44,14 +47,17 @@ struct CircuitResult {
     std::string V_valv = " ";          // valve setting, or a space
     std::string V_RespassoN, V_MarPassoN;
     std::int64_t V_Codice = 0;
+    double V_TPavMax = 0;              // floor-temperature limit in force for its room (°C)
+    std::vector<std::string> V_notes;
 };
 struct ManifoldResult {
-    double V_portata_alto = 0, V_portata_basso = 0;            // with and without downward losses
+    double V_portata_alto = 0, V_portata_basso = 0;            // upward (without downward losses), downward
     double V_Potenza_tot = 0, V_potenza_alto = 0, V_Potenza_basso = 0; // heat drawn, net output, losses
     std::int64_t NAttacchiDoppiMaxCalc = 0;
     std::int64_t UsciteCollettoreCalc = 0;
     std::string warner = " ";          // a space, or why the manifold is out of bounds
     std::string V_CircuitoIndice;      // the index circuit
+    std::vector<std::string> V_notes;  // which pressure-drop figures pass "MaxPa"
 };
 
 class CalculationResults {

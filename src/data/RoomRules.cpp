@@ -54,6 +54,8 @@ void TDMPannNew::roomChanged(Room& room, std::string_view column) {
 
 void TDMPannNew::completeRoom(Room& room) {
     setRecalculationPending();
+    // The description is what the lookup shows: nothing for a code not found.
+    room.Pavimento.clear();
     if (auto covering = catalog().covering(room.Codriv)) {
         room.rlambda = covering->Valore;
         room.Pavimento = covering->Descrizione;

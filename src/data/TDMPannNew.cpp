@@ -1,6 +1,8 @@
 #include "data/TDMPannNew.h"
 
+#include "app/Messages.h"
 #include "app/Numbers.h"
+#include "app/UserInterface.h"
 #include "data/ProjectTables.h"
 
 #include <cmath>
@@ -104,13 +106,27 @@ void TDMPannNew::generalDataChanged(GeneralData& data, std::string_view column) 
         applyBuildingTypeDefaults(data);
 }
 
-void TDMPannNew::postGeneralData(GeneralData& data) {
+bool TDMPannNew::postGeneralData(GeneralData& data) {
+    if (!rulesSuspended() && outletsAboveTheFirmsMaximum(data)) {
+        userInterface().showMessageText(msg(81000_msg) + " " + std::to_string(maxOutletsPerManifold_));
+        return false;
+    }
     storeRecord(connection_, data);
     if (rulesSuspended())
-        return;
+        return true;
     loadSettings(data);
     if (calculation_->results().anyRoomResult())
         recalculate(true, true, true, false);
+    return true;
+}
+
+// A file may already hold more outlets than the firm allows (it still opens
+// and saves); only a change to such a value is refused.
+bool TDMPannNew::outletsAboveTheFirmsMaximum(const GeneralData& data) {
+    if (maxOutletsPerManifold_ <= 0 || data.usc_colle <= maxOutletsPerManifold_)
+        return false;
+    const auto stored = generalData();
+    return !stored || stored->usc_colle != data.usc_colle;
 }
 
 void TDMPannNew::loadSettings(const GeneralData& data) {

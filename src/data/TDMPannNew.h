@@ -74,8 +74,9 @@ public:
     // A field was changed: a new building type reloads the defaults.
     void generalDataChanged(GeneralData& data, std::string_view column);
     // Stores the general data, reads them into the settings and recalculates
-    // when rooms have results.
-    void postGeneralData(GeneralData& data);
+    // when rooms have results; false (its message shown, nothing stored) when
+    // the outlets per manifold are set above the firm's maximum.
+    bool postGeneralData(GeneralData& data);
     // Reads the general data into the calculation settings; a change of the
     // maximum pressure drop is carried to every manifold.
     void loadSettings(const GeneralData& data);
@@ -144,6 +145,7 @@ public:
 private:
     void recalculate(bool chooseSupplyTemperature, bool writeManifolds, bool allowTreeRebuild, bool rebuildOnDeletion);
     void completeRoom(Room& room);
+    bool outletsAboveTheFirmsMaximum(const GeneralData& data);
 
     Database connection_;
     CalculationLink* calculation_;

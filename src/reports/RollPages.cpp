@@ -10,16 +10,17 @@ namespace {
 // The stored rolls with the circuits laid from each.
 constexpr const char* kRollQuery =
     "SELECT TXROTOLI.ID, TXROTOLI.Codtubo, TXROTOLI.confez, TXROTOLI.scarto, TXCircuiti.Codamb, TXAmbienti.\"Desc\", "
-    "TXCircuiti.Codxamb, TXCircuiti.Lungtot\n"
+    "TXCircuiti.Codxamb, TXCircuiti.Lungtot, TXCircuiti.id_circuito\n"
     "FROM (TXAmbienti INNER JOIN TXCircuiti ON TXAmbienti.Amb = TXCircuiti.Codamb) INNER JOIN TXROTOLI ON "
     "TXCircuiti.id_rotolo = TXROTOLI.ID\n"
     "ORDER BY TXROTOLI.ID, TXCircuiti.Codamb, TXAmbienti.\"Desc\", TXCircuiti.Codxamb;";
 
-std::string valveSetting(const TechnicalReportData& data, std::int64_t Codamb, std::int64_t Codxamb) {
+// The report's own record of the circuit (its ordinal told apart, its valve).
+const ReportCircuit* reportCircuit(const TechnicalReportData& data, std::int64_t id_circuito) {
     for (const ReportCircuit& c : data.circuits)
-        if (c.Codamb == Codamb && c.Codxamb == Codxamb)
-            return c.V_valv;
-    return "";
+        if (c.id_circuito == id_circuito)
+            return &c;
+    return nullptr;
 }
 
 } // namespace
@@ -43,13 +44,12 @@ void PrintRollPages(const TechnicalReportData& data, Database& project) {
             previousRoll = roll;
             first = false;
         }
-        const std::int64_t Codamb = query.getInt(4);
-        const std::int64_t Codxamb = query.getInt(6);
+        const ReportCircuit* circuit = reportCircuit(data, query.getInt(8));
         PrintRecordBuffer record(91);
-        record.setText(0, 50, thousandsText(static_cast<double>(Codamb)) + "- " + query.getText(5));
-        record.setInt16(51, static_cast<std::int16_t>(Codxamb));
+        record.setText(0, 50, thousandsText(static_cast<double>(query.getInt(4))) + "- " + query.getText(5));
+        record.setInt16(51, static_cast<std::int16_t>(circuit ? circuit->Codxamb : query.getInt(6)));
         record.setDouble(53, query.getDouble(7));
-        record.setText(61, 8, valveSetting(data, Codamb, Codxamb));
+        record.setText(61, 8, circuit ? circuit->V_valv : std::string());
         PrintRecord(record, "cmtrot2.prn", true);
     }
 }

@@ -7,6 +7,7 @@
 #include "data/TDMPannNew.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 namespace lumivara {
@@ -105,6 +106,23 @@ ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manif
     return circuit;
 }
 
+// Ordinals repeated within a room (an insertion numbers from the room's
+// count, so files that lost circuits can hold them): the room's circuits are
+// then numbered 1, 2, … in the calculation's order, so the report tells them apart.
+void distinctOrdinals(std::vector<ReportCircuit>& circuits) {
+    for (auto first = circuits.begin(); first != circuits.end();) {
+        auto last = std::find_if(first, circuits.end(), [&](const ReportCircuit& c) { return c.Codamb != first->Codamb; });
+        std::set<std::int64_t> seen;
+        const bool repeated = std::any_of(first, last, [&](const ReportCircuit& c) { return !seen.insert(c.Codxamb).second; });
+        if (repeated) {
+            std::int64_t ordinal = 0;
+            for (auto c = first; c != last; ++c)
+                c->Codxamb = ++ordinal;
+        }
+        first = last;
+    }
+}
+
 ReportManifold reportManifold(const Manifold& m, const std::vector<Circuit>& circuits, const WorkingArrays& results) {
     ReportManifold manifold;
     manifold.Codice = m.Codice;
@@ -149,6 +167,7 @@ TechnicalReportData loadTechnicalReportData(TDMPannNew& project) {
         data.rooms.push_back(reportRoom(r, project.catalog(), results));
     for (const Circuit& c : circuits)
         data.circuits.push_back(reportCircuit(c, manifolds, results));
+    distinctOrdinals(data.circuits);
     for (const Manifold& m : manifolds)
         data.manifolds.push_back(reportManifold(m, circuits, results));
     for (const Passage& p : project.passages())

@@ -260,6 +260,7 @@ void createManifoldPage(MainPages& p) {
              {"DaPa", 4394_msg, Kind::Number, 0, RO, "daPa"},
              {"MaxPa", 2683_msg, Kind::Number, 0, RO, "daPa"},
              {"warner", 4395_msg, Kind::Text, 0, RO | WARN},
+             {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN},
              {"Th2o", 2522_msg, Kind::Number, 1, RO | BUTTON, "°C"},
              {"UsciteCollettoreCalc", 66703_msg, Kind::Number, 0, RO | HIDDEN},
              {"NattacchiDoppi", 66702_msg, Kind::Number, 0},
@@ -295,6 +296,7 @@ void createCircuitPage(MainPages& p) {
     p.dxDBInspector1 = inspector(p, "dxDBInspector1");
     addRows(p, p.dxDBInspector1, "circuit", 2537_msg,
             {{"V_ResTemp", 2543_msg, Kind::Number, 1, RO, "°C"},
+             {"V_TPavMax", 81010_msg, Kind::Number, 1, RO, "°C"},
              {"V_MarTemp", 2544_msg, Kind::Number, 1, RO, "°C"},
              {"V_lungtot", 2545_msg, Kind::Number, 1, RO, "m"},
              {"V_tc", 4396_msg, Kind::Number, 1, RO, "°C"},
@@ -304,7 +306,8 @@ void createCircuitPage(MainPages& p) {
              {"V_pot_alto", 2530_msg, Kind::Number, 0, RO, "W"},
              {"V_valv", 2539_msg, Kind::Text, 0, RO},
              {"V_RespassoN", 2541_msg, Kind::Text, 0, RO, "mm"},
-             {"V_MarPassoN", 2542_msg, Kind::Text, 0, RO, "mm"}});
+             {"V_MarPassoN", 2542_msg, Kind::Text, 0, RO, "mm"},
+             {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN}});
     p.dxDBInspector2 = inspector(p, "dxDBInspector2");
     addRows(p, p.dxDBInspector2, "room", 2526_msg,
             {{"Desc", 387_msg, Kind::Text, 0, RO},
@@ -317,6 +320,7 @@ void createCircuitPage(MainPages& p) {
              {"V_XRespassoN", 3038_msg, Kind::Text, 0, RO, "mm"},
              {"V_XMarpassoN", 3039_msg, Kind::Text, 0, RO, "mm"},
              {"V_warner", 4395_msg, Kind::Text, 0, RO | WARN},
+             {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN},
              {"Pavimento", 2679_msg, Kind::Text, 0, RO}});
     auto* checks = new QWidget;
     checks->setObjectName(QStringLiteral("Panel11"));
@@ -369,11 +373,13 @@ void createResultsPage(MainPages& p) {
              {"V_Lung_di_pass", 3875_msg, Kind::Number, 1, RO, "m"},
              {"V_sup_di_pass", 3425_msg, Kind::Number, 2, RO, "m²"},
              {"V_ncirceff", 4401_msg, Kind::Number, 0, RO},
-             {"V_warner", {}, Kind::Text, 0, RO | WARN, "", "warning"}});
+             {"V_warner", {}, Kind::Text, 0, RO | WARN, "", "warning"},
+             {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN}});
     p.dxDBInspector8 = inspector(p, "dxDBInspector8");
     addRows(p, p.dxDBInspector8, "occupied", 3870_msg,
             {{"V_ResDens", 3395_msg, Kind::Number, 1, RO, "W/m²"},
              {"V_ResTemp", 3860_msg, Kind::Number, 1, RO, "°C"},
+             {"V_TPavMax", 81010_msg, Kind::Number, 1, RO, "°C"},
              {"V_RespassoN", 3298_msg, Kind::Text, 0, RO, "mm"}});
     addRows(p, p.dxDBInspector8, "perimeter", 3871_msg,
             {{"V_MarDens", 3395_msg, Kind::Number, 1, RO, "W/m²"},
@@ -395,7 +401,8 @@ void createResultsPage(MainPages& p) {
              {"V_pot_alto", 3864_msg, Kind::Number, 0, RO, "W"},
              {"V_pot_basso", 3868_msg, Kind::Number, 0, RO, "W"},
              {"V_pot_tot", 3869_msg, Kind::Number, 0, RO, "W"},
-             {"V_valv", 3865_msg, Kind::Text, 0, RO}});
+             {"V_valv", 3865_msg, Kind::Text, 0, RO},
+             {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN}});
     auto* right = new QSplitter(Qt::Vertical);
     auto* roomBox = new QWidget;
     auto* roomLayout = new QVBoxLayout(roomBox);
@@ -469,6 +476,10 @@ void MainPages::create(QWidget* parent) {
     createCircuitPage(*this);
     createResultsPage(*this);
     createStartPage(*this);
+    resultsPending = label(*this, 81011_msg);
+    resultsPending->setObjectName(QStringLiteral("resultsPending"));
+    resultsPending->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    resultsPending->hide();
 }
 
 void MainPages::retranslate() {

@@ -56,6 +56,7 @@ struct MainPages {
     QRadioButton* recentProjectsChoice = nullptr;
     QPushButton* executeButton = nullptr;
     QTableWidget* StringGrid_ultimifile = nullptr;
+    QLabel* resultsPending = nullptr;            // above the pages of results while they wait for a pass
 
     Captions captions;
     // The fields of each inspector, so that a record shown clears the rows it lacks.

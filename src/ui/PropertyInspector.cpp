@@ -26,6 +26,8 @@ void paintWarning(QWidget* editor, const QString& text) {
     QPalette palette = editor->palette();
     palette.setColor(QPalette::Text, text.isEmpty() ? QColor(Qt::black) : QColor(Qt::red));
     editor->setPalette(palette);
+    // A warning is read whole, however narrow the row.
+    editor->setToolTip(text);
 }
 
 } // namespace

@@ -3,12 +3,20 @@
 #include "data/CalculationResults.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace lumivara::ui {
 namespace {
 
 QVariant text(const std::string& value) { return QString::fromStdString(value); }
 QVariant whole(std::int64_t value) { return static_cast<qlonglong>(value); }
+// Notes on one line, each ending where the next begins; empty when none.
+QVariant notes(const std::vector<std::string>& lines) {
+    QStringList joined;
+    for (const std::string& line : lines)
+        joined << QString::fromStdString(line);
+    return joined.join(QStringLiteral("; "));
+}
 
 } // namespace
 
@@ -22,6 +30,7 @@ QVariantMap roomResultValues(const CalculationResults& results, std::int64_t Amb
         {"V_Lung_di_pass", room->V_Lung_di_pass},    {"V_warner", text(room->V_warner)},
         {"V_XNcircric", whole(room->V_XNcircric)},   {"V_XRespassoN", text(room->V_XRespassoN)},
         {"V_XMarpassoN", text(room->V_XMarpassoN)},
+        {"V_TPavMax", room->V_TPavMax},              {"V_notes", notes(room->V_notes)},
     };
 }
 
@@ -43,6 +52,7 @@ QVariantMap circuitResultValues(const CalculationResults& results, std::int64_t 
         {"V_pot_alto", circuit->V_pot_alto},        {"V_pot_tot", circuit->V_pot_tot},
         {"V_pot_basso", circuit->V_pot_basso},      {"V_valv", text(circuit->V_valv)},
         {"V_RespassoN", text(circuit->V_RespassoN)}, {"V_MarPassoN", text(circuit->V_MarPassoN)},
+        {"V_TPavMax", circuit->V_TPavMax},          {"V_notes", notes(circuit->V_notes)},
     };
 }
 
@@ -57,6 +67,7 @@ QVariantMap manifoldResultValues(const CalculationResults& results, const std::s
         {"NAttacchiDoppiMaxCalc", whole(manifold->NAttacchiDoppiMaxCalc)},
         {"UsciteCollettoreCalc", whole(manifold->UsciteCollettoreCalc)},
         {"warner", text(manifold->warner)},
+        {"V_notes", notes(manifold->V_notes)},
     };
 }
 

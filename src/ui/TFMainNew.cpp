@@ -75,6 +75,7 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     split->setSizes({237, 800});
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 0);
+    layout->addWidget(pages_.resultsPending);
     layout->addWidget(split);
     setCentralWidget(central);
     createBottomBar();

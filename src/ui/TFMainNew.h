@@ -64,6 +64,8 @@ public:
     std::optional<NodeKind> currentNodeKind() const;
     const TabTreeList& treeList() const { return tree_; }
     void runRecalculationPass(const RecalculationOptions& options);
+    // Says on the pages of results whether they wait for a recalculation.
+    void showPendingNotice();
     // What a pass asks the window to show or redo.
     void recalculationFinished(const RecalculationOutcome& outcome);
 

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,12 +165,24 @@ void TFMainNew::nodeChanged(const QModelIndex& current) {
     if (navigating_ || !current.isValid())
         return;
     const auto kind = static_cast<NodeKind>(current.data(kNodeKindRole).toInt());
+    // Taken first: a pass on the way may rebuild the tree.
+    const QString key = current.data(kNodeKeyRole).toString();
     runGuarded([&] {
         if (isVisible())
             leaveForNode(kind);
-        switchPage(kind, current.data(kNodeKeyRole).toString());
+        switchPage(kind, key);
     });
 }
+
+namespace {
+
+// Manifold, circuit and the results: the nodes whose pages show calculated values.
+bool showsResults(NodeKind kind) {
+    return kind == NodeKind::Manifold || kind == NodeKind::Circuit || kind == NodeKind::ResultsFolder ||
+           kind == NodeKind::ResultRoom;
+}
+
+} // namespace
 
 void TFMainNew::leaveForNode(NodeKind kind) {
     const RecalculationOptions pass{.chooseSupplyTemperature = true, .writeManifoldResults = true,
@@ -182,6 +195,9 @@ void TFMainNew::leaveForNode(NodeKind kind) {
         }
     } else if (kind == NodeKind::RoomsFolder) {
         runRecalculationPass(pass);
+    } else if (showsResults(kind)) {
+        // An edit may have left the pass for later; results are never shown stale.
+        runRecalculationPass({true, true, true, true});
     }
 }
 
@@ -216,11 +232,19 @@ void TFMainNew::switchPage(NodeKind kind, const QString& key) {
     case NodeKind::ResultRoom: showResultRoom(key.toLongLong()); break;
     }
     pages_.Notebook1->setCurrentIndex(pageOfKind(kind));
+    showPendingNotice();
+}
+
+void TFMainNew::showPendingNotice() {
+    const int page = pages_.Notebook1->currentIndex();
+    const bool resultsOnScreen = page == Collettore || page == Circuiti || page == Risultati;
+    pages_.resultsPending->setVisible(resultsOnScreen && module().isConnected() && module().recalculationPending());
 }
 
 void TFMainNew::runRecalculationPass(const RecalculationOptions& options) {
     if (module().recalculationPending())
         runGuarded([&] { module().calculation().recalculate(options); });
+    showPendingNotice();
 }
 
 void TFMainNew::recalculationFinished(const RecalculationOutcome& outcome) {
@@ -469,12 +493,14 @@ void TFMainNew::generalDataEdited(const QString& field, const QVariant& value) {
     setFieldValue(general_, field, value);
     const bool posted = runGuarded([&] {
         module().generalDataChanged(general_, field.toStdString());
-        module().postGeneralData(general_);
+        return module().postGeneralData(general_);
     });
-    if (!posted)
-        return;
     if (auto stored = module().generalData())
         general_ = *stored;
+    if (!posted) {
+        showGeneralData(); // a refused value goes back to the stored one
+        return;
+    }
     if (field == QLatin1String("cod_pav"))
         fillSpacingLists();
     if (field == QLatin1String("impianto") && catalog().firm.filtra_impianti)
@@ -496,6 +522,7 @@ void TFMainNew::roomEdited(const QString& field, const QVariant& value) {
         room_ = module().room(*room_->Amb);
         showRoom();
     }
+    showPendingNotice();
 }
 
 void TFMainNew::supplyHeightEdited(QLineEdit* edit) {

@@ -5,8 +5,10 @@
 #include "TestSupport.h"
 
 #include "app/Messages.h"
+#include "app/Numbers.h"
 #include "calc/CalculationSheet.h"
 #include "calc/CoveringPresets.h"
+#include "calc/DesignerNotes.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/ResultCodes.h"
 
@@ -257,4 +259,78 @@ TEST_F(ProjectCalculationTest, TwentyMillimetrePipesTakeTheFirstTypeThatFits) {
     calc.ChooseManifoldTypes();
     EXPECT_EQ(calc.arrays.manifolds.front().typeIndex, 2);
     EXPECT_EQ(calc.arrays.manifolds.front().TipoCollettore, "Type T20");
+}
+
+// A living room's circuit runs 3 m through the corridor. The living room is
+// sized at 150 mm meeting its demand (balance 0): P + balance = 1200 W over a
+// field length of 20·1000·1.1/150 = 146.67 m gives 8.182 W/m, so the corridor
+// is credited 2·3·8.182 = 49.09 W. The living room's own supply run (2·2 m at
+// 5 W/m) adds nothing to what a metre of its pipe gives off.
+TEST_F(ProjectCalculationTest, SupplyRunThroughACorridorGivesOffTheRoomsHeatPerMetre) {
+    Room living = room(1, 20, 1200);
+    living.Adduzione = 2;
+    data.rooms = {living, room(2, 10, 500)};
+    data.circuits = {circuit(1, 1), circuit(2, 2)};
+    Passage through;
+    through.Codamb = 2;
+    through.Ad_amb = 1;
+    through.id_circuito = 1;
+    through.Lunghezza = 3;
+    data.passages = {through};
+    calculate();
+    const WorkRoom& served = *calc.arrays.room(1);
+    ASSERT_EQ(served.results().occupiedSpacing, 150);
+    EXPECT_NEAR(served.fieldLength, 146.667, 0.001);
+    ASSERT_EQ(calc.arrays.supplyRuns.size(), 1u);
+    EXPECT_NEAR(calc.arrays.supplyRuns[0].heatPerMetre, 8.182, 0.001);
+    EXPECT_NEAR(calc.arrays.room(2)->crossingHeat, 49.09, 0.01);
+}
+
+// The notes beside the results, one situation each. Limits of the test
+// catalog: up to 20 °C the floor may rise 9 K over the room, above 20 °C it
+// is the project's absolute 29 °C, bathrooms 33 °C.
+TEST_F(ProjectCalculationTest, NotesSayWhatTheWarningsLeaveSilent) {
+    Room cold = room(2, 20, 1000), bath = room(3, 6, 300), warm = room(4, 20, 1000);
+    cold.Temper_ambiente = 18;
+    bath.Wc = true;
+    bath.Temper_ambiente = 24;
+    warm.Temper_ambiente = 22;
+    data.rooms = {room(1, 10, 3000), cold, bath, warm, room(5, 20, 1000)};
+    data.circuits = {circuit(1, 1), circuit(2, 2), circuit(3, 3), circuit(4, 4), circuit(5, 5)};
+    calculate();
+    auto notesOf = [&](std::int64_t Amb) { return roomNotes(calc, *calc.arrays.room(Amb)); };
+    // 10 m² cannot give 3000 W: far more than 3 % short.
+    const WorkRoom& short_ = *calc.arrays.room(1);
+    ASSERT_LT(100 * short_.balance / 3000, -3);
+    EXPECT_EQ(notesOf(1), std::vector<std::string>{msg(81001_msg) + ": " + formatFixed(short_.balance, 0) + " W (" +
+                                                   short_.balancePercent + ")"});
+    EXPECT_EQ(notesOf(2), std::vector<std::string>{msg(81005_msg) + ": 27.0 °C (" + msg(81006_msg) + " 9.0 K)"});
+    EXPECT_EQ(notesOf(3), std::vector<std::string>{msg(81005_msg) + ": 33.0 °C (" + msg(81008_msg) + ")"});
+    EXPECT_DOUBLE_EQ(floorLimitInForce(calc, *calc.arrays.room(3)), 33);
+    EXPECT_TRUE(notesOf(4).empty()); // 22 °C: the project's own 29 °C
+    EXPECT_TRUE(notesOf(5).empty()); // 20 °C + 9 K = 29 °C, the project's limit too
+
+    // Valves: pipe drops 2.0 and 3.5 kPa; at 0.002 kg/s throttling 1.5 kPa needs
+    // kv 3.6·0.002/√(1.5/100) = 0.0588, below the smallest setting's 0.15.
+    WorkManifold& manifold = calc.arrays.manifolds.front();
+    manifold = WorkManifold{.code = "A", .MaxPa = 2500, .typeIndex = 1};
+    WorkCircuit low = calc.arrays.circuits[0], high = calc.arrays.circuits[1];
+    low.flow = 0.002, high.flow = 0.05;
+    low.pressureDrop = 2.0, high.pressureDrop = 3.5;
+    calc.arrays.circuits = {low, high};
+    calc.AddCircuitToManifold(*calc.arrays.room(1), low);
+    calc.AddCircuitToManifold(*calc.arrays.room(2), high);
+    calc.ComputeValveSettings();
+    EXPECT_EQ(circuitNotes(calc.arrays.circuits[0]), std::vector<std::string>{msg(81002_msg) + ": kv 0.059 < 0.150"});
+    EXPECT_TRUE(circuitNotes(calc.arrays.circuits[1]).empty());
+
+    // Index circuit: pipe 350 daPa; lockshield 0.25·(3.6·0.05)²·100 = 0.81 kPa
+    // and open valve (0.18/2.0)²·100 = 0.81 kPa make 512 daPa in all.
+    EXPECT_NEAR(manifold.indexTotalDrop, 5.12, 1e-9);
+    EXPECT_TRUE(manifoldNotes(manifold).empty());
+    manifold.MaxPa = 400;
+    EXPECT_EQ(manifoldNotes(manifold), std::vector<std::string>{msg(81003_msg) + ": 512 > 400 daPa"});
+    manifold.MaxPa = 300;
+    EXPECT_EQ(manifoldNotes(manifold), (std::vector<std::string>{msg(81004_msg) + ": 350 > 300 daPa",
+                                                                 msg(81003_msg) + ": 512 > 300 daPa"}));
 }

@@ -62,21 +62,34 @@ TEST_F(ProjectPass, DemoProjectCalculatesAsDesigned) {
     EXPECT_DOUBLE_EQ(kitchen.supplyLength, 5);
     EXPECT_DOUBLE_EQ(kitchen.length, 48);
 
+    const CalculationResults& results = dataModule().calculation().results();
     for (const WorkRoom& room : arrays.rooms) {
         SCOPED_TRACE(room.sizing.input.desc);
         EXPECT_EQ(room.code, 0);
         EXPECT_EQ(room.warning, "");
+        // No room is short of power; the bathrooms have a floor limit (33 °C) of their own.
+        EXPECT_EQ(results.room(room.Amb())->V_notes.size(), room.sizing.input.wc ? 1u : 0u);
         if (room.Amb() != 4) {
             EXPECT_LE(std::abs(room.balance), 0.03 * room.sizing.input.PTot);
         }
         EXPECT_LE(room.results().floorTemperature, room.sizing.input.wc ? 33.0 : 29.0);
     }
+    // Each manifold's total, upward and downward flow and output are the sums over its circuits.
     for (const WorkManifold& manifold : arrays.manifolds) {
-        double flow = 0;
+        CircuitResult sum;
         for (const WorkCircuit& c : arrays.circuits)
-            if (c.Codicecollettore == manifold.code)
-                flow += c.flow;
-        EXPECT_NEAR(manifold.flow, flow, 1e-12);
+            if (c.Codicecollettore == manifold.code) {
+                const CircuitResult& r = *results.circuit(c.id_circuito);
+                sum.V_Port_tot += r.V_Port_tot, sum.V_Port_alto += r.V_Port_alto, sum.V_Port_basso += r.V_Port_basso;
+                sum.V_pot_tot += r.V_pot_tot, sum.V_pot_alto += r.V_pot_alto, sum.V_pot_basso += r.V_pot_basso;
+            }
+        const ManifoldResult& m = *results.manifold(manifold.code);
+        EXPECT_NEAR(manifold.flow * 3600, sum.V_Port_tot, 1e-9);
+        EXPECT_NEAR(m.V_portata_alto, sum.V_Port_alto, 1e-9);
+        EXPECT_NEAR(m.V_portata_basso, sum.V_Port_basso, 1e-9);
+        EXPECT_NEAR(m.V_Potenza_tot, sum.V_pot_tot, 1e-9);
+        EXPECT_NEAR(m.V_potenza_alto, sum.V_pot_alto, 1e-9);
+        EXPECT_NEAR(m.V_Potenza_basso, sum.V_pot_basso, 1e-9);
         EXPECT_DOUBLE_EQ(manifold.TH2O, 39.5); // the design room's first solution
     }
     // Written back: the manifold table holds the results in kg/h and daPa.

@@ -156,6 +156,31 @@ TEST_F(DataModuleTest, PostedRoomGetsItsDerivedValues) {
         EXPECT_DOUBLE_EQ(module.room(1)->FXResPasso, s.kept);
         EXPECT_DOUBLE_EQ(module.room(1)->FxMarPasso, s.kept);
     }
+    // A covering code the lookup does not find leaves no description behind.
+    room.Codriv = 999;
+    ASSERT_TRUE(module.postRoom(room));
+    EXPECT_EQ(module.room(1)->Pavimento, "");
+}
+
+// The firm allows 12 outlets per manifold: more is refused with its message;
+// a file that already holds more still saves its other changes.
+TEST_F(DataModuleTest, OutletsPerManifoldStayWithinTheFirmsMaximum) {
+    ASSERT_EQ(module.maxOutletsPerManifold(), 12);
+    GeneralData general = *module.generalData();
+    general.usc_colle = 13;
+    EXPECT_FALSE(module.postGeneralData(general));
+    EXPECT_EQ(ui->messages, std::vector<std::string>{msg(81000_msg) + " 12"});
+    EXPECT_NE(module.generalData()->usc_colle, 13);
+    general.usc_colle = 12;
+    EXPECT_TRUE(module.postGeneralData(general));
+    EXPECT_EQ(module.generalData()->usc_colle, 12);
+
+    module.connection().exec("UPDATE TXDatigen SET usc_colle = 20", {});
+    general = *module.generalData();
+    general.MaxPa = 2000;
+    EXPECT_TRUE(module.postGeneralData(general));
+    EXPECT_DOUBLE_EQ(module.generalData()->MaxPa, 2000);
+    EXPECT_EQ(module.generalData()->usc_colle, 20);
 }
 
 TEST(RoomPerimeter, RoundsHalvesToEven) {

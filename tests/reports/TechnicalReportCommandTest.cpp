@@ -13,6 +13,7 @@
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 #include "reports/TechnicalReportCommand.h"
+#include "reports/TechnicalReportLoader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -102,6 +103,26 @@ TEST_F(TechnicalReportCommandTest, WritesBesideTheProjectAndStoresTheRolls) {
     EXPECT_TRUE(fs::exists(scratch.file("demo_RT.rtf")));
     EXPECT_EQ(ui->documents, std::vector<std::string>{scratch.file("demo_RT.rtf")});
     EXPECT_FALSE(dataModule().rolls().empty());
+}
+
+// The demo numbers each room's circuits 1, 2, …; a file whose ordinals repeat
+// within a room (insertions after deletions) still has its circuits told apart.
+TEST_F(TechnicalReportCommandTest, CircuitOrdinalsAreToldApartWithinARoom) {
+    openDemoProject();
+    auto ordinalsOfRoom = [](std::int64_t Amb) {
+        std::vector<std::int64_t> ordinals;
+        for (const ReportCircuit& c : loadTechnicalReportData(dataModule()).circuits)
+            if (c.Codamb == Amb)
+                ordinals.push_back(c.Codxamb);
+        return ordinals;
+    };
+    EXPECT_EQ(ordinalsOfRoom(1), (std::vector<std::int64_t>{1, 2, 3}));
+    for (Circuit& c : dataModule().circuitsOfRoom(4)) {
+        c.Codxamb = 2;
+        dataModule().writeCircuit(c);
+    }
+    EXPECT_EQ(ordinalsOfRoom(4), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(dataModule().circuitsOfRoom(4).front().Codxamb, 2); // the file keeps its own
 }
 
 // Without "INT_REL.RTF" the edition's own "INTL10.RTF" opens the report,

@@ -188,6 +188,8 @@ TEST_F(TechnicalReportPagesTest, LongSupplyRunListIsShortenedAndCut) {
     EXPECT_EQ(first[9], "5\\par 5\\par 5\\par 5\\par 5\\par");
 }
 
+// Each row takes the ordinal and valve of its own circuit (by key: the file's
+// ordinals repeat in room 1); a circuit the report does not hold has no valve.
 TEST_F(TechnicalReportPagesTest, RollPagesFromTheStoredRollsUnlessTelk) {
     pages.useDemoTemplates();
     std::filesystem::copy_file(suiteDir() + "/NO_NAME.db", pages.folder.file("p.db"));
@@ -195,7 +197,7 @@ TEST_F(TechnicalReportPagesTest, RollPagesFromTheStoredRollsUnlessTelk) {
     project.exec(R"(INSERT INTO TXAmbienti (Amb, "Desc") VALUES (1, 'Soggiorno'), (1234, 'Bagno');
         INSERT INTO TXROTOLI (ID, Codtubo, confez, scarto) VALUES (7, 'PEX16', 240, 11), (9, 'PEX16', 120, 20);
         INSERT INTO TXCircuiti (Codamb, Codxamb, id_circuito, Lungtot, id_rotolo) VALUES
-            (1, 1, 11, 86, 7), (1, 2, 12, 84, 7), (1234, 1, 21, 100, 9);)");
+            (1, 1, 11, 86, 7), (1, 1, 12, 84, 7), (1234, 1, 99, 100, 9);)");
     data.circuits[0].V_valv = "2.5";
 
     std::string list = pages.print([&] { PrintRollPages(data, project); });

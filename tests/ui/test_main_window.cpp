@@ -241,6 +241,42 @@ private slots:
         QVERIFY(dialogsShown.empty());
     }
 
+    // An edit on the room page leaves the pass for later; going straight to
+    // the results runs it first. Results on screen while a pass waits say so.
+    void resultsEnteredAfterARoomEditAreFresh() {
+        openProjectWithRooms();
+        auto* pending = window->findChild<QLabel*>("resultsPending");
+        window->selectNode(NodeKind::ResultRoom, "1");
+        const double before = window->pages().dxDBInspector8->value("V_ResTemp").toDouble();
+        QVERIFY(before > 20);
+        QVERIFY(!pending->isVisible());
+
+        window->selectNode(NodeKind::Room, "1");
+        type(roomEditor("Temper_ambiente"), "24,5");
+        QVERIFY(dataModule().recalculationPending());
+        window->selectNode(NodeKind::ResultRoom, "1");
+        QVERIFY(!dataModule().recalculationPending());
+        QVERIFY(window->pages().dxDBInspector8->value("V_ResTemp").toDouble() > before);
+
+        dataModule().setRecalculationPending();
+        window->showPendingNotice();
+        QVERIFY(pending->isVisible());
+        QCOMPARE(pending->text(), text(81011_msg));
+        window->selectNode(NodeKind::ResultsFolder);
+        QVERIFY(!pending->isVisible());
+    }
+
+    // The demo firm allows 14 outlets per manifold.
+    void generalDataRefusesMoreOutletsThanTheFirmAllows() {
+        openProjectWithRooms();
+        auto* outlets = window->pages().dxDBInspector7->findChild<QLineEdit*>("usc_colle");
+        const QString before = outlets->text();
+        type(outlets, "99");
+        QCOMPARE(QString::fromStdString((**ui).messages.back()), text(81000_msg) + " 14");
+        QCOMPARE(outlets->text(), before);
+        QCOMPARE(dataModule().generalData()->usc_colle, std::int64_t(12));
+    }
+
     void refusedRoomShowsTheMessageAndKeepsTheEdit() {
         openProjectWithRooms();
         window->selectNode(NodeKind::Room, "1");

@@ -2,14 +2,15 @@
 -- theoretical one by the bends at the walls (a few percent, more at small
 -- spacings). The calculation chooses 100-300 mm in the occupied zone and
 -- 50-150 mm in the perimeter zone (EN 1264-4 laying practice); the designer
--- may fix any of them. "passominimo" marks the smallest spacing.
+-- may fix any of them. "passominimo" marks the smallest spacing. The
+-- nominal labels are in millimetres, as the pages and the report caption them.
 INSERT INTO AQVYteopra (Ditta, Pas, Teo, Pra, Pasnom, res_prg, res_manuale, marg_prg, marg_manuale, passominimo, aumento_emissione) VALUES
-  ('LMV',  50, 1.00, 1.06, '5',   0, -1, -1, -1, 1, 1),
-  ('LMV', 100, 1.00, 1.05, '10', -1, -1, -1, -1, 0, 1),
-  ('LMV', 150, 1.00, 1.04, '15', -1, -1, -1, -1, 0, 1),
-  ('LMV', 200, 1.00, 1.03, '20', -1, -1,  0, -1, 0, 1),
-  ('LMV', 250, 1.00, 1.03, '25', -1, -1,  0, -1, 0, 1),
-  ('LMV', 300, 1.00, 1.02, '30', -1, -1,  0, -1, 0, 1);
+  ('LMV',  50, 1.00, 1.06, '50',  0, -1, -1, -1, 1, 1),
+  ('LMV', 100, 1.00, 1.05, '100', -1, -1, -1, -1, 0, 1),
+  ('LMV', 150, 1.00, 1.04, '150', -1, -1, -1, -1, 0, 1),
+  ('LMV', 200, 1.00, 1.03, '200', -1, -1,  0, -1, 0, 1),
+  ('LMV', 250, 1.00, 1.03, '250', -1, -1,  0, -1, 0, 1),
+  ('LMV', 300, 1.00, 1.02, '300', -1, -1,  0, -1, 0, 1);
 
 -- Manifold types: brass manifold bodies of the makers' data sheets, keyed by
 -- the largest pipe they take. Coefficients in unit system 1 (flow m3/h,

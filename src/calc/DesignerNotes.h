@@ -1,0 +1,24 @@
+#pragma once
+// Notes a designer needs beside the results, where the warnings of the
+// calculation stay silent: a room short of power, the floor-temperature limit
+// in force when it is not the project's, a valve that cannot throttle enough,
+// and which pressure-drop figure of a manifold passes its maximum.
+
+#include <string>
+#include <vector>
+
+namespace lumivara {
+
+class ProjectCalculation;
+struct WorkRoom;
+struct WorkCircuit;
+struct WorkManifold;
+
+// Floor temperature (°C) the room may reach under the limits in force; 0 when none applies.
+double floorLimitInForce(const ProjectCalculation& calc, const WorkRoom& room);
+
+std::vector<std::string> roomNotes(const ProjectCalculation& calc, const WorkRoom& room);
+std::vector<std::string> circuitNotes(const WorkCircuit& circuit);
+std::vector<std::string> manifoldNotes(const WorkManifold& manifold);
+
+} // namespace lumivara
