@@ -305,11 +305,18 @@ Transaction::Transaction(Database& db)
 Transaction::~Transaction() {
     if (!done_) {
         --db_.openTransactions_;
-        // SQLite may already have rolled the whole transaction back (a full
-        // disk, an I/O error): then there is no savepoint left to go back to.
+        // The outermost ends with a plain rollback: going back to its
+        // savepoint and releasing it would commit, and rewrite the file's
+        // header, although nothing changed. SQLite may already have rolled
+        // the whole transaction back (a full disk, an I/O error): then there
+        // is nothing left to go back to.
         try {
-            db_.exec("ROLLBACK TO " + savepoint_);
-            db_.exec("RELEASE " + savepoint_);
+            if (db_.openTransactions_ == 0) {
+                db_.exec("ROLLBACK");
+            } else {
+                db_.exec("ROLLBACK TO " + savepoint_);
+                db_.exec("RELEASE " + savepoint_);
+            }
         } catch (...) {
         }
     }

@@ -74,6 +74,8 @@ std::vector<HostileCase> hostileCases() {
          {"rooms[3] (TXAmbienti, Amb 4), SupT = \"xxxxxxxx", "…"}},
         {"record that is no object", spoiled([](json& p) { p["manifolds"][1] = 7; }),
          {"manifolds[1] (TXCollettori) = 7"}},
+        {"room failing its checks", spoiled([](json& p) { p["rooms"][5]["Suppan"] = 0; }),
+         {"rooms[5] (TXAmbienti, Amb 6) \"Camera matrimoniale\": Hai dimenticato la superficie pannellabile"}},
         {"circuit in a missing room", spoiled([](json& p) { p["circuits"][4]["Codamb"] = 99; }),
          {"circuits[4] (TXCircuiti, id_circuito 5), Codamb = 99"}},
         {"circuit on a missing manifold", spoiled([](json& p) { p["circuits"][4]["Codicecollettore"] = "P9"; }),
