@@ -17,6 +17,7 @@ changing a layout or a text and commit its output.
 
 import os
 import sys
+import unicodedata
 
 MARK = "\x9d"
 
@@ -106,11 +107,16 @@ def prints_sta():
 # ---------------------------------------------------------------- RTF helpers
 
 
+SOFT_HYPHEN = "\xad"  # where a long word of a narrow heading may break
+
+
 def rtf(s):
     """Plain text to RTF: Windows-1252 as \\'hh, anything else as \\uN?."""
     out = []
     for ch in s:
-        if ch in "\\{}":
+        if ch == SOFT_HYPHEN:
+            out.append("\\-")
+        elif ch in "\\{}":
             out.append("\\" + ch)
         elif ord(ch) < 128:
             out.append(ch)
@@ -129,10 +135,48 @@ PAGE_WIDTH = 10204  # A4 less two margins of 15 mm, in twips
 PAGE_BREAK = "\\pard\\plain\\pagebb\\sb0\\sa0\\f0\\fs2\\par\r\n"
 
 
-def table_row(cells, widths, header=False, bold=False, size=16, shade=None):
+# Advance widths of the bold sans-serif face (per mille of the font size) for
+# the printable ASCII characters, measured on the widest common substitute for
+# Arial; accented letters count as their base letter, anything else as 1000.
+BOLD_WIDTHS = [348, 456, 521, 838, 696, 1002, 872, 306, 457, 457, 523, 838, 380, 415, 380, 365, 696, 696, 696, 696,
+               696, 696, 696, 696, 696, 696, 400, 400, 838, 838, 838, 580, 1000, 774, 762, 734, 830, 683, 683, 821,
+               837, 372, 372, 775, 637, 995, 837, 850, 733, 850, 770, 720, 682, 812, 774, 1103, 771, 724, 725, 457,
+               365, 457, 838, 500, 500, 675, 716, 593, 716, 678, 435, 716, 712, 343, 343, 665, 343, 1042, 712, 687,
+               716, 716, 493, 595, 478, 712, 652, 924, 645, 652, 582, 712, 365, 712, 838]
+OTHER_BOLD_WIDTHS = {"²": 438, "°": 500, "σ": 779, "Δ": 774, "θ": 687}
+CELL_PADDING = 80  # twips: \trgaph40 on either side
+LAYOUT_FAULTS = []
+
+
+def text_width(text, size):
+    """Width in twips of bold text at `size` half-points, with 5 % to spare
+    for the rounding of small type."""
+    total = 0
+    for ch in text:
+        base = unicodedata.normalize("NFD", ch)[0]
+        total += BOLD_WIDTHS[ord(base) - 32] if 32 <= ord(base) < 127 else OTHER_BOLD_WIDTHS.get(ch, 1000)
+    return total * size * 10 / 1000 * 1.05
+
+
+def check_words_fit(texts, widths, size, where):
+    """A heading may wrap between words or at a soft hyphen, never elsewhere
+    inside a word. A width of 0 merges the cell into the one before it (whose
+    width covers both)."""
+    for text, width in zip(texts, widths):
+        for word in text.split():
+            pieces = word.split(SOFT_HYPHEN)
+            for piece in [p + "-" for p in pieces[:-1]] + pieces[-1:]:
+                if width and text_width(piece, size) > width - CELL_PADDING:
+                    LAYOUT_FAULTS.append("%s: '%s' needs %d twips, has %d" % (
+                        where, piece, text_width(piece, size) + CELL_PADDING, width))
+
+
+def table_row(cells, widths, header=False, bold=False, size=16, shade=None, keep=False, height=0):
     """One table row; a cell is (content, align) with content already RTF.
-    A width of 0 merges the cell into the one before it."""
-    row = "\\trowd\\trgaph40\\trleft0\\trkeep" + ("\\trhdr" if header else "")
+    A width of 0 merges the cell into the one before it. A kept row stays on
+    the page of the row or paragraph after it; a height (twips) is a least."""
+    row = "\\trowd\\trgaph40\\trleft0\\trkeep" + ("\\trhdr" if header else "") + \
+        ("\\trrh%d" % height if height else "")
     x = 0
     merged = [w == 0 for w in widths[1:]] + [False]
     for i, w in enumerate(widths):
@@ -147,8 +191,13 @@ def table_row(cells, widths, header=False, bold=False, size=16, shade=None):
     row += "\r\n"
     for content, align in cells:
         weight = "\\b" if header or bold else "\\b0"
-        row += "\\pard\\intbl\\%s\\fs%d%s %s\\cell\r\n" % (align, size, weight, content)
+        row += "\\pard\\intbl%s\\%s\\fs%d%s %s\\cell\r\n" % ("\\keepn" if keep else "", align, size, weight, content)
     return row + "\\row\r\n"
+
+
+def header_row(texts, widths, size=16, where="", keep=False):
+    check_words_fit(texts, widths, size, where)
+    return table_row([(rtf(s), "qc") for s in texts], widths, header=True, size=size, keep=keep)
 
 
 def heading(title, level=1, new_page=False):
@@ -168,20 +217,23 @@ def field(n):
 
 
 def label_value_rows(pairs, widths, size=18):
-    """Rows of (label, field number) pairs, two pairs to a row."""
+    """Rows of (label, field number) pairs, two pairs to a row, kept with
+    what follows (see table_row)."""
+    check_words_fit([label for label, _ in pairs], [widths[0]] * len(pairs), size, "room data")
     rows = ""
     for i in range(0, len(pairs), 2):
         cells = []
         for label, n in pairs[i:i + 2]:
             cells += [("{\\b %s}" % rtf(label), "ql"), (field(n), "qr")]
         row_widths = widths if len(cells) == 4 else [widths[0], sum(widths[1:])]
-        rows += table_row(cells, row_widths, size=size)
+        rows += table_row(cells, row_widths, size=size, keep=True)
     return rows
 
 
-def spanning_rows(pairs, widths, size=18, align="ql"):
+def spanning_rows(pairs, widths, size=18, align="ql", keep=False):
+    check_words_fit([label for label, _ in pairs], [widths[0]] * len(pairs), size, "labels")
     return "".join(table_row([("{\\b %s}" % rtf(label), "ql"), (field(n), align)],
-                             [widths[0], sum(widths[1:])], size=size) for label, n in pairs)
+                             [widths[0], sum(widths[1:])], size=size, keep=keep) for label, n in pairs)
 
 # ---------------------------------------------------------------- texts
 
@@ -211,7 +263,7 @@ T = {
                     "Révision réalisée par", "Revision erstellt von", "Revisão realizada por"],
     "rooms": ["Ambienti e circuiti", "Rooms and circuits", "Locales y circuitos", "Pièces et circuits",
               "Räume und Heizkreise", "Compartimentos e circuitos"],
-    "room": ["Ambiente", "Room", "Local", "Pièce", "Raum", "Compartimento"],
+    "room": ["Ambiente", "Room", "Local", "Pièce", "Raum", "Comparti\xadmento"],
     "floor_area": ["Superficie ambiente [m²]", "Floor area [m²]", "Superficie del local [m²]",
                    "Surface de la pièce [m²]", "Raumfläche [m²]", "Área do compartimento [m²]"],
     "demand": ["Fabbisogno termico [W]", "Heat demand [W]", "Demanda térmica [W]", "Besoin thermique [W]",
@@ -237,7 +289,7 @@ T = {
                  "Wärmedurchlasswiderstand Decke [m²K/W]", "Resistência da laje inferior [m²K/W]"],
     "screed": ["Massetto sopra il tubo [mm]", "Screed above the pipe [mm]", "Mortero sobre el tubo [mm]",
                "Chape au-dessus du tube [mm]", "Estrich über dem Rohr [mm]", "Betonilha sobre o tubo [mm]"],
-    "manifold": ["Collettore", "Manifold", "Colector", "Collecteur", "Verteiler", "Coletor"],
+    "manifold": ["Collet\xadtore", "Mani\xadfold", "Colec\xadtor", "Collec\xadteur", "Vertei\xadler", "Cole\xadtor"],
     "panel": ["Pannello", "Panel", "Panel", "Panneau", "Systemplatte", "Painel"],
     "pipe": ["Tubo", "Pipe", "Tubo", "Tube", "Rohr", "Tubo"],
     "supply_temp": ["Temperatura di mandata dell'acqua", "Supply water temperature",
@@ -250,17 +302,17 @@ T = {
     "perimeter": ["Zona marginale", "Perimeter zone", "Zona perimetral", "Zone de bordure", "Randzone",
                   "Zona periférica"],
     "spacing": ["Passo", "Spacing", "Paso", "Pas", "VA", "Passo"],
-    "total_short": ["totale", "total", "total", "totale", "gesamt", "total"],
-    "per_short": ["marg.", "perim.", "perim.", "bord.", "Rand", "perif."],
-    "occ_short": ["sogg.", "occup.", "perm.", "séjour", "Aufenth.", "perm."],
+    "total_short": ["totale", "total", "total", "totale", "ges.", "total"],
+    "per_short": ["marg.", "perim.", "perim.", "bord.", "RZ", "perif."],
+    "occ_short": ["sogg.", "occup.", "perm.", "séjour", "AZ", "perm."],
     "lengths": ["Lunghezze [m]", "Lengths [m]", "Longitudes [m]", "Longueurs [m]", "Längen [m]",
                 "Comprimentos [m]"],
     "circuit_len": ["circuito", "circuit", "circuito", "circuit", "Kreis", "circuito"],
-    "supply_len": ["adduz.", "supply", "acomet.", "raccord.", "Anbind.", "ligação"],
+    "supply_len": ["adduz.", "supply", "acom.", "racc.", "Anbind.", "ligação"],
     "flow": ["Portata", "Flow", "Caudal", "Débit", "Durchfl.", "Caudal"],
-    "power": ["Potenza", "Output", "Potencia", "Puissance", "Leistung", "Potência"],
+    "power": ["Poten\xadza", "Output", "Poten\xadcia", "Puis\xadsance", "Leis\xadtung", "Potên\xadcia"],
     "valve": ["Valvola", "Valve", "Válvula", "Vanne", "Ventil", "Válvula"],
-    "setting": ["taratura", "setting", "reglaje", "réglage", "Einst.", "regulação"],
+    "setting": ["taratura", "setting", "reglaje", "réglage", "Einst.", "regul."],
     "manifolds": ["Collettori", "Manifolds", "Colectores", "Collecteurs", "Verteiler", "Coletores"],
     "circuits": ["Circuiti", "Circuits", "Circuitos", "Circuits", "Heizkreise", "Circuitos"],
     "power_up": ["Potenza verso l'alto [W]", "Upward output [W]", "Potencia hacia arriba [W]",
@@ -268,7 +320,7 @@ T = {
     "power_down": ["Potenza verso il basso [W]", "Downward output [W]", "Potencia hacia abajo [W]",
                    "Puissance vers le bas [W]", "Leistung nach unten [W]", "Potência para baixo [W]"],
     "power_total": ["Potenza totale [W]", "Total output [W]", "Potencia total [W]", "Puissance totale [W]",
-                    "Gesamtleistung [W]", "Potência total [W]"],
+                    "Gesamt\xadleistung [W]", "Potência total [W]"],
     "supply_temp_short": ["T mandata [°C]", "Supply temp. [°C]", "T impulsión [°C]", "T départ [°C]",
                           "Vorlauf [°C]", "T ida [°C]"],
     "pressure": ["Perdita di carico [daPa]", "Pressure drop [daPa]", "Pérdida de carga [daPa]",
@@ -311,7 +363,7 @@ T = {
                      "Circuits et passages", "Heizkreise und Anbindeleitungen", "Circuitos e passagens"],
     "covering": ["Pavimento", "Floor covering", "Pavimento", "Revêtement", "Bodenbelag", "Pavimento"],
     "runs_through": ["Passaggi negli ambienti", "Runs through rooms", "Pasos por locales",
-                     "Passages dans les pièces", "Durch Räume", "Passagens por compartimentos"],
+                     "Passages dans les pièces", "Durch Räume", "Passagens por comparti\xadmentos"],
     "run_length": ["Lungh. [m]", "Length [m]", "Long. [m]", "Long. [m]", "Länge [m]", "Compr. [m]"],
     "runs": ["Passaggi di tubazioni in altri ambienti", "Supply runs through other rooms",
              "Pasos de tuberías por otros locales", "Passages de tubes dans d'autres pièces",
@@ -367,41 +419,42 @@ def masks(t):
         + spanning_rows([(t["client"], 2), (t["designer"], 3), (t["revision"], 4), (t["date"], 5),
                          (t["prepared"], 6), (t["revdate"], 7), (t["revprepared"], 8)], [3000, 7204], size=20)
         + heading(t["rooms"], 1, new_page=True))
+    # A room's block (heading, data, supply temperature, circuit table) stays
+    # on one page: every paragraph and row of it keeps with the next, and an
+    # empty one-point paragraph that keeps with nothing ends the block before
+    # the next room begins.
     m["ROOM"] = (
+        "\\pard\\plain\\sb0\\sa0\\f0\\fs2\\par\r\n"
         "\\pard\\plain\\keepn\\sb360\\sa120\\brdrb\\brdrs\\brdrw6\\f0\\fs24\\b\\cf2 %s |2| - |1|\\par\r\n"
         % rtf(t["room"])
         + label_value_rows([(t["floor_area"], 4), (t["demand"], 5), (t["panel_area"], 6), (t["balance"], 7),
                             (t["perimeter_area"], 8), (t["gain"], 9), (t["room_temp"], 10),
                             (t["temp_below"], 12), (t["covering_res"], 11), (t["slab_res"], 13),
                             (t["screed"], 14)], [3702, 1400, 3702, 1400])
-        + spanning_rows([(t["manifold"], 3), (t["panel"], 15), (t["pipe"], 16)], [3702, 6502]))
-    widths = [360, 1000, 500] + [580, 540, 520, 500] * 2 + [560, 560, 440, 560, 650, 650, 0]
+        + spanning_rows([(t["manifold"], 3), (t["panel"], 15), (t["pipe"], 16)], [3702, 6502], keep=True))
+    widths = [360, 600, 560] + [660, 580, 480, 540] * 2 + [620, 640, 380, 560, 660, 580, 0]
     widths[-1] = PAGE_WIDTH - sum(widths[:-1])
-    top = [(rtf(t["no"]), "qc"), (rtf(t["manifold"]), "qc"), (rtf(t["area"]), "qc"),
-           (rtf(t["occupied"]), "qc"), ("", "qc"), ("", "qc"), ("", "qc"),
-           (rtf(t["perimeter"]), "qc"), ("", "qc"), ("", "qc"), ("", "qc"),
-           (rtf(t["lengths"]), "qc"), ("", "qc"),
-           (rtf("σ"), "qc"), (rtf("Δp"), "qc"), (rtf(t["flow"]), "qc"), (rtf(t["power"]), "qc"),
-           (rtf(t["valve"]), "qc")]
+    top = [t["no"], t["manifold"], t["area"], t["occupied"], "", "", "", t["perimeter"], "", "", "", t["lengths"], "",
+           "σ", "Δp", t["flow"], t["power"], t["valve"]]
     top_widths = widths[:3] + [sum(widths[3:7]), 0, 0, 0, sum(widths[7:11]), 0, 0, 0,
                                sum(widths[11:13]), 0] + widths[13:]
-    units = [(rtf(u), "qc") for u in ["", "", "[m²]", t["spacing"] + " [cm]", "q [W/m²]", "θF [°C]", "A [m²]",
-                                       t["spacing"] + " [cm]", "q [W/m²]", "θF [°C]", "A [m²]", t["circuit_len"],
-                                       t["supply_len"], "[K]", "[daPa]", "[l/h]", "[W]", t["setting"]]]
+    units = ["", "", "[m²]", t["spacing"] + " [mm]", "q [W/m²]", "θF [°C]", "A [m²]",
+             t["spacing"] + " [mm]", "q [W/m²]", "θF [°C]", "A [m²]", t["circuit_len"],
+             t["supply_len"], "[K]", "[daPa]", "[l/h]", "[W]", t["setting"]]
     m["ROOMEND"] = (
         "\\pard\\plain\\sb80\\sa120\\keepn\\f0\\fs18 {\\b %s:} |1| \\'b0C\\par\r\n" % rtf(t["supply_temp"])
-        + table_row(top, top_widths, header=True, size=12)
-        + table_row(units, widths, header=True, size=12))
+        + header_row(top, top_widths, size=12, where="circuit table", keep=True)
+        + header_row(units, widths, size=12, where="circuit table units", keep=True))
     order = [(2, "qc"), (1, "ql"), (3, "qr"), (4, "qc"), (5, "qr"), (7, "qr"), (8, "qr"), (9, "qc"), (10, "qr"),
              (12, "qr"), (13, "qr"), (14, "qr"), (16, "qr"), (17, "qr"), (18, "qr"), (19, "qr"), (22, "qr"),
              (23, "qc")]
-    m["CIRCROW"] = table_row([(field(n), a) for n, a in order], widths, size=14)
+    m["CIRCROW"] = table_row([(field(n), a) for n, a in order], widths, size=14, keep=True)
 
-    man_widths = [1900, 1000, 800, 1000, 1100, 1100, 1100, 1100, 1104]
+    man_widths = [1200, 1120, 1020, 1000, 1100, 1240, 1100, 1100, 1324]
     m["MANHEAD"] = heading(t["manifolds"], 1, new_page=True)
-    m["MANCOLS"] = table_row([(rtf(s), "qc") for s in [
-        t["manifold"], t["panel_area"], t["circuits"], t["supply_temp_short"], t["flow"] + " [l/h]",
-        t["pressure"], t["power_up"], t["power_down"], t["power_total"]]], man_widths, header=True, size=15)
+    m["MANCOLS"] = header_row([t["manifold"], t["panel_area"], t["circuits"], t["supply_temp_short"],
+                               t["flow"] + " [l/h]", t["pressure"], t["power_up"], t["power_down"], t["power_total"]],
+                              man_widths, size=15, where="manifold table")
     m["MANROW"] = table_row([(field(1), "ql")] + [(field(n), "qr") for n in range(2, 10)], man_widths, size=16)
     m["MANROWDN"] = table_row([(field(1), "ql"), ("", "qr")] + [(field(n), "qr") for n in range(2, 9)],
                               man_widths, size=16)
@@ -416,50 +469,51 @@ def masks(t):
                                     [7204, 3000], align="qr"))
     m["PAGEBRK"] = PAGE_BREAK
 
-    short_widths = [1200, 4004, 1700, 1700, 1600]
+    short_widths = [1560, 3644, 1700, 1700, 1600]
     m["SHORTHD"] = (heading(t["short_rooms"], 1) + paragraph(rtf(t["short_note"]), after=160)
-                    + table_row([(rtf(s), "qc") for s in [t["room"], t["description"], t["demand"], t["balance"],
-                                                          t["deviation"]]], short_widths, header=True))
+                    + header_row([t["room"], t["description"], t["demand"], t["balance"], t["deviation"]],
+                                 short_widths, where="short rooms"))
     m["SHORTROW"] = table_row([(field(1), "qc"), (field(2), "ql")] + [(field(n), "qr") for n in (3, 4, 5)],
                               short_widths)
 
-    list_widths = [360, 1100, 850, 520, 520, 520, 560, 560, 1450, 560, 560, 560, 640, 640, 0]
+    list_widths = [360, 1120, 1080, 560, 560, 560, 560, 560, 1060, 600, 640, 620, 660, 680, 0]
     list_widths[-1] = PAGE_WIDTH - sum(list_widths[:-1])
-    top_cells = [t["no"], t["room"], t["covering"], t["area"] + " [m²]", "", "", t["spacing"] + " [cm]", "",
+    top_cells = [t["no"], t["room"], t["covering"], t["area"] + " [m²]", "", "", t["spacing"] + " [mm]", "",
                  t["runs_through"], t["run_length"], t["lengths"], "", t["flow"], t["valve"], t["manifold"]]
     top_widths = list_widths[:3] + [sum(list_widths[3:6]), 0, 0, sum(list_widths[6:8]), 0] + list_widths[8:10] \
         + [sum(list_widths[10:12]), 0] + list_widths[12:]
     sub_cells = ["", "", "", t["total_short"], t["per_short"], t["occ_short"], t["per_short"], t["occ_short"], "",
                  "", t["supply_len"], t["circuit_len"], "[l/h]", t["setting"], ""]
     m["CLISTHD"] = (heading(t["circuit_list"], 1)
-                    + table_row([(rtf(s), "qc") for s in top_cells], top_widths, header=True, size=12)
-                    + table_row([(rtf(s), "qc") for s in sub_cells], list_widths, header=True, size=12))
+                    + header_row(top_cells, top_widths, size=12, where="circuit list")
+                    + header_row(sub_cells, list_widths, size=12, where="circuit list units"))
     aligns = ["qc", "ql", "ql", "qr", "qr", "qr", "qc", "qc", "ql", "qr", "qr", "qr", "qr", "qc", "ql"]
     m["CLISTROW"] = table_row([(field(i + 1), a) for i, a in enumerate(aligns)], list_widths, size=14)
 
-    runs_widths = [1100, 3304, 1000, 1300, 1200, 2300]
+    runs_widths = [1560, 2844, 1000, 1300, 1200, 2300]
     m["RUNSHD"] = (heading(t["runs"], 1)
-                   + table_row([(rtf(s), "qc") for s in [t["room"], t["room_crossed"], t["note"], t["pipes_len"],
-                                                         t["circuit"], t["of_room"]]], runs_widths, header=True))
+                   + header_row([t["room"], t["room_crossed"], t["note"], t["pipes_len"], t["circuit"], t["of_room"]],
+                                runs_widths, where="supply runs"))
     m["RUNSROW"] = table_row([(field(1), "qc"), (field(2), "ql"), (field(3), "qc"), (field(4), "qr"),
                               (field(5), "qc"), (field(6), "ql")], runs_widths)
 
     check_widths = [3404, 1200, 1400, 1400, 1300, 1500]
     m["CHECKHD"] = (heading(t["check"], 1) + paragraph(rtf(t["check_note"]), after=160)
-                    + table_row([(rtf(s), "qc") for s in [t["room"], t["laid"], t["pressure_test"], t["flushed"],
-                                                          t["valve_set"], t["note"]]], check_widths, header=True))
+                    + header_row([t["room"], t["laid"], t["pressure_test"], t["flushed"], t["valve_set"], t["note"]],
+                                 check_widths, where="check list"))
     box = rtf("☐")
-    m["CHECKROW"] = table_row([(field(1), "ql")] + [(box, "qc")] * 4 + [("", "ql")], check_widths, size=18)
+    # Rows tall enough to tick by hand on the building site.
+    m["CHECKROW"] = table_row([(field(1), "ql")] + [(box, "qc")] * 4 + [("", "ql")], check_widths, size=18,
+                              height=340)
 
-    roll_widths = [4004, 1000, 1300, 1300, 1000, 1000, 600]
+    roll_widths = [3520, 1000, 1380, 1200, 1000, 1000, 1104]
     m["ROLLHEAD"] = heading(t["rolls"], 1, new_page=True)
     m["ROLL"] = ("\\pard\\plain\\keepn\\sb240\\sa100\\f0\\fs20\\b\\cf2 %s |1| - %s |2| - %s |3| m - %s |4| m\\par\r\n"
                  % (rtf(t["roll"]), rtf(t["pipe"]), rtf(t["roll_length"]), rtf(t["offcut"])))
-    m["ROLLCOLS"] = table_row([(rtf(s), "qc") for s in [t["room"], t["circuit"], t["length_m"], t["valve"],
-                                                        t["start_mark"], t["end_mark"], t["laid"]]],
-                              roll_widths, header=True)
+    m["ROLLCOLS"] = header_row([t["room"], t["circuit"], t["length_m"], t["valve"], t["start_mark"], t["end_mark"],
+                                t["laid"]], roll_widths, where="roll table")
     m["ROLLROW"] = table_row([(field(1), "ql"), (field(2), "qc"), (field(3), "qr"), (field(4), "qc"),
-                              ("", "qc"), ("", "qc"), (box, "qc")], roll_widths)
+                              ("", "qc"), ("", "qc"), (box, "qc")], roll_widths, height=340)
     return m
 
 
@@ -504,6 +558,8 @@ def main():
         write(os.path.join(folder, "LEGGE10.Rtf"), mask_document(t))
         write(os.path.join(folder, "INT_REL.RTF"), opening_document(t, t["doc_title"]))
         write(os.path.join(folder, "INT_CM.RTF"), opening_document(t, t["roll_title"]))
+    if LAYOUT_FAULTS:
+        raise SystemExit("\n".join(sorted(set(LAYOUT_FAULTS))))
 
 
 if __name__ == "__main__":

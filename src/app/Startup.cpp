@@ -8,7 +8,9 @@
 #include "app/SuiteFolders.h"
 #include "app/UserInterface.h"
 #include "data/Database.h"
+#include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "data/WorkingCatalog.h"
 
 #include <clocale>
 #include <fstream>
@@ -61,22 +63,14 @@ void startUp(const std::string& executablePath) {
 }
 
 void shutDown() {
+    // The catalog is attached to the project's connection: nothing may hold
+    // it while the master is copied over it.
+    dataModule().disconnect();
     programDataConnection().close();
-    const ProcessState& state = process();
-    restoreWorkingCatalog(state.programFolder + "/CQVZ.db", currentFile().catalogFile);
+    const Tdati_file& file = currentFile();
+    restoreWorkingCatalog(file.masterCatalogFile(), file.catalogFile);
 }
 
 Database& programData() { return programDataConnection(); }
-
-bool restoreWorkingCatalog(const std::string& masterPath, const std::string& workingPath) {
-    if (!fileExists(masterPath)) {
-        showMessage(1506_msg);
-        return false;
-    }
-    // Copying a file over itself would destroy it.
-    if (sameFile(masterPath, workingPath))
-        return true;
-    return copyFile(masterPath, workingPath);
-}
 
 } // namespace lumivara

@@ -18,14 +18,11 @@ public:
 // Folders, folder marker, language, edition, program-data database and
 // message catalog, current-file descriptor; in that order.
 void startUp(const std::string& executablePath);
-// Closes the databases and restores the working catalog from the master.
+// Closes the project (and with it the attached catalog), then the program
+// data, and restores the working catalog from the master.
 void shutDown();
 
 // The program-data database, open from start-up to shutdown.
 Database& programData();
-
-// Copies the master catalog over the working one; message 1506 when the
-// master is missing. When both name the same file nothing is copied.
-bool restoreWorkingCatalog(const std::string& masterPath, const std::string& workingPath);
 
 } // namespace lumivara

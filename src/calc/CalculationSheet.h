@@ -181,6 +181,11 @@ private:
     int countGroup(GroupMode mode, double lengthShare, double heatShare);
 };
 
+// Δθ_H of a circuit whose water enters `supply` K above the room and drops
+// by sigma; and the drop that gives a Δθ_H (EN 1264-3).
+double meanTemperatureDifference(double supply, double sigma);
+double temperatureDrop(double supply, double deltaThetaH);
+
 // The program's one sheet.
 OBJrette& calculationSheet();
 

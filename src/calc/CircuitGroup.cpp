@@ -1,5 +1,6 @@
 // Lengths, output, flow and pressure drop of a group of n equal circuits.
 #include "calc/CalculationSheet.h"
+#include "calc/SpacingChoices.h"
 #include "calc/FrictionFactor.h"
 #include "calc/HeatOutputRow.h"
 #include "data/InMemoryCatalog.h"
@@ -20,13 +21,7 @@ constexpr double kResistanceToSpaceBelow = 0.17;              // m²K/W, ceiling
 
 } // namespace
 
-double OBJrette::lengthFactor(int spacing) const {
-    double factor = 1;
-    for (const auto& rule : environment.catalog->spacingRules)
-        if (rule.Pas == spacing)
-            factor = rule.Pra / rule.Teo;
-    return factor;
-}
+double OBJrette::lengthFactor(int spacing) const { return spacingLengthFactor(*environment.catalog, spacing); }
 
 void OBJrette::ComputeGroup(GroupMode mode, int n) {
     computeGroupLengths(mode);

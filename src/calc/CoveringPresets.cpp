@@ -1,6 +1,7 @@
 #include "calc/CoveringPresets.h"
 
 #include "app/Messages.h"
+#include "calc/CalculationSheet.h"
 
 #include <array>
 
@@ -43,5 +44,9 @@ std::optional<double> coveringPresetResistance(std::int64_t category) {
         return std::nullopt;
     return kPresets[static_cast<std::size_t>(category - 1)].resistance;
 }
+
+void resetDesignCoveringResistance() { calculationSheet().environment.designCoveringResistance = 0.1; }
+
+double designCoveringResistance() { return calculationSheet().environment.designCoveringResistance; }
 
 } // namespace lumivara

@@ -18,5 +18,9 @@ struct CoveringPreset {
 std::vector<CoveringPreset> coveringPresets();
 // The resistance of a category 1–12; nothing for any other value (no category).
 std::optional<double> coveringPresetResistance(std::int64_t category);
+// Back to the covering resistance EN 1264 sizes for when nothing larger is
+// known (0.1 m² K/W), as choosing another language leaves it.
+void resetDesignCoveringResistance();
+double designCoveringResistance();
 
 } // namespace lumivara

@@ -6,6 +6,7 @@
 // solution list are kept between calculations.
 
 #include "calc/DesignParameters.h"
+#include "calc/SupplyTemperaturePreview.h"
 #include "calc/WorkingArrays.h"
 #include "data/ProjectRecords.h"
 
@@ -106,6 +107,12 @@ public:
     std::optional<double> AutoChangeSupplyTemperature();
     // The design room's spacings: the solution nearest the supply temperature in use.
     void TakeDesignRoomSpacings();
+    // The supply-temperature window's "Aggiorna": the design step with the
+    // designer's category and range, all rooms sized at the chosen
+    // temperature, then every room as one mixed group. Nothing for a
+    // temperature of 0 (unless the first solution is to be taken).
+    std::optional<SupplyPreview> PreviewSupplyTemperature(const SupplyPreviewRequest& request);
+    std::vector<RoomPreview> QuickRecompute(bool theoreticalResistance);
 
     // ---- sizing and distribution
     void SizeAllRooms();

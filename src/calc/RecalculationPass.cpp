@@ -16,6 +16,7 @@
 #include "data/TDMPannNew.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace lumivara {
@@ -33,16 +34,23 @@ void recordDeletion(std::vector<DeletedCircuitsRow>& rows, const RemovedCircuit&
 
 // The supply temperature chosen automatically goes into the project: the
 // manifolds' temperatures and the design temperature of the general data.
-void storeSupplyChange(TDMPannNew& module, const ProjectCalculation& calc) {
+// True when a stored value changed (opening a project chooses again what it
+// had already chosen).
+bool storeSupplyChange(TDMPannNew& module, const ProjectCalculation& calc) {
+    auto differs = [](double a, double b) { return std::abs(a - b) > 1e-9; };
+    bool changed = false;
     for (Manifold& manifold : module.manifolds())
-        if (const WorkManifold* work = calc.arrays.manifold(manifold.Codice)) {
+        if (const WorkManifold* work = calc.arrays.manifold(manifold.Codice); work && differs(manifold.Th2o, work->TH2O)) {
             manifold.Th2o = work->TH2O;
             module.writeManifold(manifold);
+            changed = true;
         }
-    if (auto general = module.generalData()) {
+    if (auto general = module.generalData(); general && differs(general->Temp_progetto, calc.general().Temp_progetto)) {
         general->Temp_progetto = calc.general().Temp_progetto;
         module.postGeneralData(*general);
+        changed = true;
     }
+    return changed;
 }
 
 // The calculation loop, repeated while it removes circuits too short.
@@ -72,8 +80,8 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
         }
         if (autoSupplyTemperature) {
             if (auto changed = calc.AutoChangeSupplyTemperature()) {
-                storeSupplyChange(module, calc);
-                outcome.changedSupplyTemperature = *changed;
+                if (storeSupplyChange(module, calc))
+                    outcome.changedSupplyTemperature = *changed;
                 data = readProject();
             }
             outcome.showSupplyTemperatureWindow = outcome.showSupplyTemperatureWindow || calc.supplyWindowWanted;

@@ -6,8 +6,7 @@
 
 namespace lumivara {
 
-double OBJrette::DeltaThetaH(double sigma) const {
-    const double supply = candidate.supplyToRoom;
+double meanTemperatureDifference(double supply, double sigma) {
     if (sigma > supply)
         sigma = supply * (std::sqrt(191.99) - 12) / 2;
     double deltaThetaH = supply - sigma / 2;
@@ -20,8 +19,7 @@ double OBJrette::DeltaThetaH(double sigma) const {
     return deltaThetaH;
 }
 
-double OBJrette::Sigma(double deltaThetaH) const {
-    const double supply = candidate.supplyToRoom;
+double temperatureDrop(double supply, double deltaThetaH) {
     if (deltaThetaH < 2)
         deltaThetaH = 2;
     double sigma = 2 * (supply - deltaThetaH);
@@ -29,5 +27,9 @@ double OBJrette::Sigma(double deltaThetaH) const {
         sigma = 3 * deltaThetaH * (std::sqrt(1 + 4 * (supply - deltaThetaH) / (3 * deltaThetaH)) - 1);
     return sigma;
 }
+
+double OBJrette::DeltaThetaH(double sigma) const { return meanTemperatureDifference(candidate.supplyToRoom, sigma); }
+
+double OBJrette::Sigma(double deltaThetaH) const { return temperatureDrop(candidate.supplyToRoom, deltaThetaH); }
 
 } // namespace lumivara

@@ -1,6 +1,7 @@
 #include "calc/YieldsTable.h"
 
 #include "app/FileOps.h"
+#include "calc/ProjectYields.h"
 #include "calc/SystemTable.h"
 #include "calc/TFMax.h"
 #include "calc/TableCache.h"
@@ -13,16 +14,10 @@ namespace lumivara {
 
 namespace {
 
-constexpr double kSmallestListedFlux = 5; // W/m²: floor temperatures of lower limits are shown for 5
-
 std::string fixed(double value, int width, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
     return buffer;
-}
-
-double floorTemperatureAt(double roomTemperature, double flux) {
-    return roomTemperature + std::pow(std::max(flux, kSmallestListedFlux) / 8.92, 1 / 1.1);
 }
 
 // The firm's rule that lets the user fix this spacing in either zone.
@@ -52,18 +47,18 @@ std::optional<std::vector<YieldsRow>> computeYieldsTable(const InMemoryCatalog& 
         const TabTeoPra* rule = fixableRule(catalog, *records.system, records.panel->Pas, row.spacing);
         if (!rule)
             continue;
-        YieldsRow listed{detail, {}};
+        YieldsRow listed{detail, row.kH * rule->aumento_emissione, {}};
         listed.cells = {fixed(request.screedThickness, 3, 0),
                         records.panel->desc,
                         records.system->Codtubo,
                         fixed(row.coveringResistance, 6, 2),
                         rule->Pasnom.empty() ? std::to_string(row.spacing) : rule->Pasnom,
-                        fixed(row.kH * rule->aumento_emissione, 6, 2),
+                        fixed(listed.resa, 6, 2),
                         fixed(request.roomTemperature, 3, 0),
                         fixed(row.qGOccupied, 4, 0),
-                        fixed(floorTemperatureAt(request.roomTemperature, row.qGOccupied), 4, 1),
+                        fixed(yieldsFloorTemperature(request.roomTemperature, row.qGOccupied), 4, 1),
                         fixed(row.qGPerimeter, 4, 0),
-                        fixed(floorTemperatureAt(request.roomTemperature, row.qGPerimeter), 4, 1)};
+                        fixed(yieldsFloorTemperature(request.roomTemperature, row.qGPerimeter), 4, 1)};
         rows.push_back(std::move(listed));
     }
     return rows;

@@ -30,6 +30,7 @@ inline constexpr const char* kYieldsHeader =
 
 struct YieldsRow {
     DetailedRow detail;
+    double resa = 0;                   // K_H times the rule's emission increase
     std::array<std::string, 11> cells; // as the file and the grid show them
 };
 

@@ -1,16 +1,15 @@
 // lumivara-cli catalog [--json]: loads the working catalog of the edition as
 // a project open does and prints what the calculation will see.
 
-#include "app/FileOps.h"
 #include "app/JsonText.h"
 #include "app/Process.h"
-#include "app/Startup.h"
 #include "cli/Command.h"
 #include "data/CatalogAccess.h"
 #include "data/Database.h"
 #include "data/FirmSettingsReader.h"
 #include "data/InMemoryCatalog.h"
 #include "data/Tdati_file.h"
+#include "data/WorkingCatalog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -130,8 +129,7 @@ int runCatalog(const std::vector<std::string>& args) {
     arguments.positional(0, 0);
     const ProcessState& state = process();
     const std::string& working = currentFile().catalogFile;
-    if (!fileExists(working))
-        restoreWorkingCatalog(state.programFolder + "/CQVZ.db", working);
+    provideWorkingCatalog(currentFile().masterCatalogFile(), working);
     // No project is open here: a private in-memory one carries the connection.
     Database scratch(":memory:", Database::OpenMode::Create);
     attachCatalog(scratch, working, state.programFolder + "/data.db");

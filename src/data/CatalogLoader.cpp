@@ -1,10 +1,13 @@
 #include "data/CatalogAccess.h"
 
+#include "app/Messages.h"
+#include "app/UserInterface.h"
 #include "data/CatalogRowReader.h"
 #include "data/FirmSettingsReader.h"
 #include "data/InMemoryCatalog.h"
 
 #include <ctime>
+#include <optional>
 
 namespace lumivara {
 
@@ -74,7 +77,8 @@ public:
     }
 
     // The join leaves out types without valve rows; types are numbered in
-    // order of rising "tdmax", then code.
+    // order of rising "tdmax", then code. Types beyond the 20 numbers and
+    // positions beyond a type's 50 are left out and named afterwards.
     void loadManifoldTypes() {
         bool withFlows = catalogHasColumn(project_, "AQVYDATIVALV", "Portata");
         Statement rows = project_.prepare(
@@ -85,13 +89,19 @@ public:
             " ORDER BY c.tdmax, v.c1, v.Nposiz");
         CatalogRowReader row(rows, "AQVYDATI_colle", file_);
         TDati_tecnici_collettore* type = nullptr;
+        std::optional<std::string> previousCode;
         while (rows.step()) {
-            std::string code = row.text("tc", manifoldCodeChars);
-            if (!type || code != type->c1) {
-                if (target_.loadedManifoldTypes == InMemoryCatalog::manifoldTypeCount)
-                    break;
+            const std::string code = row.text("tc", manifoldCodeChars);
+            const bool sameType = previousCode == code;
+            previousCode = code;
+            if (!sameType && target_.loadedManifoldTypes == InMemoryCatalog::manifoldTypeCount) {
+                leftOut_.manifoldTypes.push_back(code);
+                type = nullptr;
+            } else if (!sameType) {
                 type = &target_.manifoldTypes[static_cast<std::size_t>(target_.loadedManifoldTypes++)];
             }
+            if (!type)
+                continue;
             type->c1 = code;
             type->um = row.integer("um");
             type->tdmax = row.real("tdmax");
@@ -106,7 +116,17 @@ public:
             if (type->positions.size() < TDati_tecnici_collettore::maxPositions)
                 type->positions.push_back(
                     {row.text("Posiz", labelChars), row.real("kv"), withFlows ? row.real("Portata") : 0.0});
+            else
+                leaveOutPosition(code, row.text("Posiz", labelChars));
         }
+    }
+
+    void leaveOutPosition(const std::string& type, const std::string& label) {
+        auto& positions = leftOut_.valvePositions;
+        if (positions.empty() || positions.back().type != type)
+            positions.push_back({type, label, label, 0});
+        positions.back().last = label;
+        ++positions.back().count;
     }
 
     void loadSpacingRules() {
@@ -164,14 +184,39 @@ private:
         }
     }
 
+public:
+    // What the in-memory catalog could not hold.
+    struct LeftOutPositions {
+        std::string type, first, last; // the type's code, the first and last label left out
+        int count = 0;
+    };
+    struct LeftOut {
+        std::vector<std::string> manifoldTypes;
+        std::vector<LeftOutPositions> valvePositions;
+    };
+    const LeftOut& leftOut() const { return leftOut_; }
+
+private:
     Database& project_;
     InMemoryCatalog& target_;
     std::string file_;
+    LeftOut leftOut_;
 };
 
 void callHook(void (*hook)()) {
     if (hook)
         hook();
+}
+
+// Names what was left out, so that a designer knows which types the
+// calculation cannot choose.
+void reportLeftOut(MessageId id, const std::vector<std::string>& items) {
+    if (items.empty())
+        return;
+    std::string text = msg(id);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? " " : ", ") + items[i];
+    userInterface().showMessageText(text);
 }
 
 } // namespace
@@ -191,6 +236,11 @@ void loadCatalog(Database& project) {
     loader.loadFirmSettings();
     loader.loadLevelNames();
     catalog() = std::move(loaded);
+    reportLeftOut(84000_msg, loader.leftOut().manifoldTypes);
+    std::vector<std::string> positions;
+    for (const auto& p : loader.leftOut().valvePositions)
+        positions.push_back(p.type + " (" + p.first + (p.count > 1 ? " … " + p.last : "") + ")");
+    reportLeftOut(84001_msg, positions);
 }
 
 } // namespace lumivara

@@ -27,6 +27,14 @@ bool CatalogLookups::pipeExists(const std::string& cod_calcolo) const {
            db_.scalar("SELECT 1 FROM AQVYArttubi WHERE cod_calcolo = ? COLLATE NOCASE", {cod_calcolo}).has_value();
 }
 
+std::string CatalogLookups::manifoldTypeWarning(const std::string& c1) const {
+    if (!available("AQVYDATI_colle"))
+        return {};
+    auto warning = db_.scalar("SELECT Warning FROM AQVYDATI_colle WHERE c1 = ? COLLATE NOCASE ORDER BY rowid LIMIT 1",
+                              {c1});
+    return warning && std::holds_alternative<std::string>(*warning) ? std::get<std::string>(*warning) : std::string();
+}
+
 std::optional<BuildingType> CatalogLookups::buildingType(const std::string& impianto) const {
     if (!available("AqvyTipo_impianto"))
         return std::nullopt;

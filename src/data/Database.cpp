@@ -11,10 +11,6 @@ DatabaseError::DatabaseError(const std::string& message, std::string sql, int co
 
 bool DatabaseError::isNotADatabase() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
-bool DatabaseError::isBusyOrLocked() const {
-    return (code_ & 0xff) == SQLITE_BUSY || (code_ & 0xff) == SQLITE_LOCKED;
-}
-
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
@@ -262,6 +258,21 @@ bool Database::isAttached(const std::string& alias) {
     return false;
 }
 
+bool Database::replaceContentWith(Database& source) {
+    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source.db_, "main");
+    if (!backup)
+        throw DatabaseError(std::string(sqlite3_errmsg(db_)) + ": " + path_);
+    // One step copies every page; the busy timeout of the connection waits
+    // for a lock another connection holds.
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc == SQLITE_DONE)
+        return true;
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+        return false;
+    throw DatabaseError(std::string(sqlite3_errstr(rc)) + ": " + path_);
+}
+
 std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 int Database::changes() const { return sqlite3_changes(db_); }
@@ -289,8 +300,6 @@ bool Database::columnExists(const std::string& table, const std::string& column,
 }
 
 bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
-
-bool Database::isReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
 
 // -------------------------------------------------------------- Transaction
 

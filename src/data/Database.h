@@ -23,9 +23,8 @@ public:
     DatabaseError(const std::string& message, std::string sql = {}, int code = 0);
     const std::string& sql() const { return sql_; }
     int code() const { return code_; }
-    // The primary result code: "not a database", "busy", "I/O error", …
+    // The file is no SQLite database at all (rather than locked, damaged, unreadable).
     bool isNotADatabase() const;
-    bool isBusyOrLocked() const;
 
 private:
     std::string sql_;
@@ -112,6 +111,14 @@ public:
     void detach(const std::string& alias);
     bool isAttached(const std::string& alias);
 
+    // Replaces the whole content of this database with the source's through
+    // SQLite's online backup: page by page under both files' own locking, so
+    // another connection to this file, in this process or another, sees the
+    // old content or the new one, never a mix, and no file is renamed under
+    // it. False when another connection kept the file locked (nothing
+    // changed then).
+    bool replaceContentWith(Database& source);
+
     std::int64_t lastInsertId() const;
     int changes() const;
 
@@ -121,8 +128,6 @@ public:
     bool columnExists(const std::string& table, const std::string& column, const std::string& schema = "main");
 
     bool inTransaction() const;
-    // Whether the file could only be opened for reading (no write permission).
-    bool isReadOnly() const;
 
 private:
     friend class Transaction;

@@ -12,6 +12,7 @@
 #include "data/RecentProjects.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "data/WorkingCatalog.h"
 
 #include <filesystem>
 
@@ -81,10 +82,21 @@ void connectProjectAndCatalog(TDMPannNew& module, const Tdati_file& file, const 
     module.disconnect();
     module.connect(file.projectPath);
     Database& db = module.connection();
+    // A large catalog on a slow disk takes a moment: say what is going on.
+    struct CatalogProgress {
+        void operator()(int percent) const { userInterface().progress(msg(83004_msg), percent); }
+        ~CatalogProgress() { userInterface().progress("", 100); }
+    } progress;
+    progress(0);
+    // A per-user working catalog is made from the master at first use.
+    provideWorkingCatalog(file.masterCatalogFile(), file.catalogFile);
     hooks.catalog->attachCatalog(db, file.catalogFile, file.dataDatabase());
+    progress(30);
     hooks.catalog->upgradeCatalog(db);
+    progress(60);
     if (process().firstLoad)
         hooks.catalog->loadCatalog(db);
+    progress(100);
     hooks.window->enableMenus();
 }
 

@@ -23,6 +23,14 @@ namespace lumivara {
 // Where "set slab resistance" stores its value.
 enum class SlabResistanceTarget { CurrentRoom = 1, GeneralData = 6 };
 
+// Where the chosen supply temperature goes.
+struct SupplyTemperatureChoice {
+    enum class Scope { GeneralDataOnly, OneManifold, AllManifolds } scope = Scope::GeneralDataOnly;
+    std::string manifold;             // "Codice", for one manifold
+    double temperature = 0;           // °C, stored to a tenth
+    std::int64_t category = 0;        // theoretical covering category ("Rlambda_preventivo")
+};
+
 class TDMPannNew {
 public:
     TDMPannNew();
@@ -137,6 +145,14 @@ public:
     void postAddedQuantity(AddedQuantity& quantity);
 
     // ---- operations
+    // The supply temperature chosen by the designer, stored in one
+    // transaction: on one manifold, on all, or on none (general data only).
+    void storeSupplyTemperature(const SupplyTemperatureChoice& choice);
+    // The values the designer fixed for a circuit (zeros and "00000" give it back to the program).
+    void storeCircuitOverride(Id id_circuito, double FXSupRicR, double FXSupRicM, double FXResPasso,
+                              double FXMarPasso, const std::string& cod_modifiche);
+    // Marks a room as prepared for a change of floor covering, or not.
+    void setCoveringChange(std::int64_t Amb, bool prepared);
     void updateSpacing(std::int64_t Amb, std::int64_t occupied, std::int64_t perimeter);
     // Parses the text (NumberFormatError when it is no number) and posts it as
     // the room's or the general data's slab resistance.

@@ -9,6 +9,8 @@
 //       with 2 decimals; c i r s t print nothing and read nothing.
 // Header lines carry unit labels: 0x9F, a quantity letter and a unit digit.
 
+#include "reports/PrintRecordBuffer.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,15 +24,18 @@ inline constexpr char kUnitLabelMarker = '\x9F';
 // as in the zero-filled records of the generators.
 class RecordCursor {
 public:
-    explicit RecordCursor(std::string_view record) : record_(record) {}
+    explicit RecordCursor(const PrintRecordBuffer& record) : record_(record) {}
     unsigned char byte(std::size_t ahead = 0) const;
-    std::string lengthPrefixed(std::size_t capacity) const;
+    // The text character at the current position.
+    char32_t character() const;
+    // The characters of a length-prefixed string.
+    std::u32string lengthPrefixed(std::size_t capacity) const;
     double real() const;
     int integer16() const;
     void advance(std::size_t count) { position_ += count; }
 
 private:
-    std::string_view record_;
+    const PrintRecordBuffer& record_;
     std::size_t position_ = 0;
 };
 
@@ -40,9 +45,11 @@ struct MarkerOptions {
     std::string fileFolder;
 };
 
-// The line filled from the record, trailing blanks not yet removed. The line
-// is already cut and padded; its last character is never examined.
-std::string fillRecordLine(std::string line, RecordCursor& record, const MarkerOptions& options);
+// The line filled from the record as it goes into the printout list: the
+// template's own bytes as they are, the fields' characters escaped (see
+// appendPrintoutCharacter), trailing blanks removed. The line comes cut and
+// padded; its last character is never examined.
+std::string fillRecordLine(std::string_view line, RecordCursor& record, const MarkerOptions& options);
 
 // No unit table exists: every unit-label marker with its two characters
 // becomes blanks.

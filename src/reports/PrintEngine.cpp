@@ -94,12 +94,12 @@ void PrintRecord(const PrintRecordBuffer& record, std::string_view pageName, boo
     if (!section)
         return;
     const auto& run = currentRun();
-    RecordCursor cursor(record.bytes());
+    RecordCursor cursor(record);
     const MarkerOptions options{blankZeros, run->folder};
     for (const std::string& line : *section) {
         if (line.empty())
             continue;
-        appendLine(trimRight(fillRecordLine(paddedRecordLine(line), cursor, options)));
+        appendLine(fillRecordLine(paddedRecordLine(line), cursor, options));
     }
 }
 

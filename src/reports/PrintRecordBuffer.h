@@ -5,6 +5,7 @@
 // must match, field by field, the markers of the page's template section.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,13 @@ class PrintRecordBuffer {
 public:
     explicit PrintRecordBuffer(std::size_t size, char fill = '\0');
 
-    // A string of capacity n occupies n + 1 bytes: the length, then the text.
-    // setText takes UTF-8 text of the user or the catalog (see printoutText);
-    // it is cut at the capacity without cutting an escape in two.
+    // A string of capacity n occupies n + 1 bytes: the length, then the text,
+    // one byte per character. setText takes UTF-8 text of the user or the
+    // catalog, raw (escaping is the print engine's), and keeps its first n
+    // characters; a character outside Windows-1252 takes one byte too, a "?"
+    // that characterAt() reads as the character itself.
     void setText(std::size_t offset, std::size_t capacity, std::string_view utf8);
-    // Text already in printout form: Windows-1252 bytes and the generator's
-    // own RTF (the "\par " between supply runs). Cut at the capacity.
+    // Windows-1252 bytes as they are, cut at the capacity.
     void setRawText(std::size_t offset, std::size_t capacity, std::string_view bytes);
     void setInt16(std::size_t offset, std::int16_t value);
     void setInt32(std::size_t offset, std::int32_t value);
@@ -27,6 +29,8 @@ public:
     void setChar(std::size_t offset, char value);
 
     std::string_view bytes() const { return bytes_; }
+    // The character a text byte stands for; zero beyond the record's end.
+    char32_t characterAt(std::size_t offset) const;
     std::size_t size() const { return bytes_.size(); }
 
 private:
@@ -34,8 +38,12 @@ private:
     // Throws std::out_of_range: a layout that does not fit its record is a
     // fault of the generator, never of the data.
     void checkRange(std::size_t offset, std::size_t width) const;
+    // Writes the length byte and clears what the field held.
+    void startText(std::size_t offset, std::size_t capacity, std::size_t length);
 
     std::string bytes_;
+    // Characters outside Windows-1252, by the offset of their "?".
+    std::map<std::size_t, char32_t> outsideCodePage_;
 };
 
 } // namespace lumivara

@@ -32,17 +32,7 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     return code;
 }
 
-// The Windows-1252 byte of a code point; -1 when there is none.
-int windows1252Byte(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<int>(code);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] != 0 && kHighControls[i] == code)
-            return static_cast<int>(0x80 + i);
-    return -1;
-}
-
-bool isSyntax(char c) {
+bool isSyntax(char32_t c) {
     return c == '&' || c == '|' || c == '<' || c == '>' || c == '{' || c == '}' || c == '\\';
 }
 
@@ -58,6 +48,53 @@ std::string unicodeEscape(char32_t unit) {
 
 } // namespace
 
+std::u32string codePointsOf(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();)
+        out += nextCodePoint(utf8, pos);
+    return out;
+}
+
+std::string utf8Of(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+int windows1252Byte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<int>(code);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] != 0 && kHighControls[i] == code)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+char32_t fromWindows1252(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0)
+        return byte;
+    const char32_t mapped = kHighControls[byte - 0x80];
+    return mapped != 0 ? mapped : byte;
+}
+
 std::string toWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -68,34 +105,19 @@ std::string toWindows1252(std::string_view utf8) {
     return out;
 }
 
-std::string printoutText(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t code = nextCodePoint(utf8, pos);
-        const int byte = windows1252Byte(code);
-        if (byte >= 0 && isSyntax(static_cast<char>(byte)))
-            out += hexEscape(static_cast<unsigned char>(byte));
-        else if (byte >= 0)
-            out += static_cast<char>(byte);
-        else if (code > 0xFFFF)
-            out += unicodeEscape(0xD800 + ((code - 0x10000) >> 10)) + unicodeEscape(0xDC00 + ((code - 0x10000) & 0x3FF));
-        else
-            out += unicodeEscape(code);
-    }
-    return out;
-}
-
-std::string_view headWithoutSplitEscape(std::string_view escaped, std::size_t capacity) {
-    if (escaped.size() <= capacity)
-        return escaped;
-    std::string_view head = escaped.substr(0, capacity);
-    const std::size_t start = head.rfind('\\');
-    if (start == std::string_view::npos)
-        return head;
-    const bool hex = start + 1 < escaped.size() && escaped[start + 1] == '\'';
-    const std::size_t end = hex ? start + 4 : escaped.find('?', start) + 1;
-    return end <= capacity ? head : head.substr(0, start);
+void appendPrintoutCharacter(std::string& out, char32_t code) {
+    if (code == '\n')
+        out += "\\par ";
+    else if (code < 0x20)
+        out += ' ';
+    else if (isSyntax(code))
+        out += hexEscape(static_cast<unsigned char>(code));
+    else if (const int byte = windows1252Byte(code); byte >= 0x20)
+        out += static_cast<char>(byte);
+    else if (code > 0xFFFF)
+        out += unicodeEscape(0xD800 + ((code - 0x10000) >> 10)) + unicodeEscape(0xDC00 + ((code - 0x10000) & 0x3FF));
+    else
+        out += unicodeEscape(code);
 }
 
 std::string rtfEscapedHighBytes(std::string_view text1252) {

@@ -1,8 +1,8 @@
 #include "app/Messages.h"
 #include "app/Numbers.h"
+#include "app/TextOps.h"
 #include "reports/PrintEngine.h"
 #include "reports/QuantityText.h"
-#include "reports/ReportText.h"
 #include "reports/TechnicalReport.h"
 
 #include <cmath>
@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t kMaxRunsListed = 10;
 constexpr std::size_t kRunListWidth = 71;
 constexpr std::size_t kSeparatorWidth = 5;
-const std::string kRunSeparator = "\\par ";
 
 double coverage(const ReportRoom& room) {
     return 100 * (room.PTot + room.powerBalance) / room.PTot;
@@ -63,6 +62,26 @@ struct RunList {
     std::string rooms, lengths;
 };
 
+// A field of the run list. The line break between runs is one character of
+// the record (the print engine writes it as an RTF paragraph) but counts as
+// the five of "\par " in the width rule, so the same runs are listed.
+struct RunListField {
+    std::string text;
+    std::size_t width = 0;
+    std::size_t capacity;
+
+    void append(const std::string& part) {
+        const std::string fitting = utf8Left(part, capacity - std::min(width, capacity));
+        text += fitting;
+        width += utf8Length(fitting);
+    }
+    bool separatorFits() const { return width + kSeparatorWidth <= capacity; }
+    void separate() {
+        text += '\n';
+        width += kSeparatorWidth;
+    }
+};
+
 RunList supplyRunList(const TechnicalReportData& data, const ReportCircuit& circuit) {
     struct Part {
         std::string code, desc, length;
@@ -72,28 +91,26 @@ RunList supplyRunList(const TechnicalReportData& data, const ReportCircuit& circ
         if (parts.size() == kMaxRunsListed)
             break;
         if (run.id_circuito == circuit.id_circuito && run.throughRoom)
-            parts.push_back({printoutText(roomCodeOf(data, run.crossedRoom) + "-"),
-                             printoutText(roomDescOf(data, run.crossedRoom)),
+            parts.push_back({roomCodeOf(data, run.crossedRoom) + "-", roomDescOf(data, run.crossedRoom),
                              quantityText(2 * run.Lunghezza, QuantityKind::Length)});
     }
     std::size_t width = parts.empty() ? 0 : kSeparatorWidth * (parts.size() - 1);
     for (const Part& p : parts)
-        width += p.code.size() + p.desc.size();
+        width += utf8Length(p.code) + utf8Length(p.desc);
     if (width > kRunListWidth)
         for (Part& p : parts)
-            p.desc = std::string(headWithoutSplitEscape(p.desc, 2));
+            p.desc = utf8Left(p.desc, 2);
 
-    RunList list;
+    RunListField rooms{.capacity = 70}, lengths{.capacity = 30};
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        list.rooms = std::string(headWithoutSplitEscape(list.rooms + parts[i].code + parts[i].desc, 70));
-        list.lengths = std::string(headWithoutSplitEscape(list.lengths + parts[i].length, 30));
-        if (i + 1 == parts.size() || list.rooms.size() + kSeparatorWidth > 70 ||
-            list.lengths.size() + kSeparatorWidth > 30)
+        rooms.append(parts[i].code + parts[i].desc);
+        lengths.append(parts[i].length);
+        if (i + 1 == parts.size() || !rooms.separatorFits() || !lengths.separatorFits())
             break;
-        list.rooms += kRunSeparator;
-        list.lengths += kRunSeparator;
+        rooms.separate();
+        lengths.separate();
     }
-    return list;
+    return {rooms.text, lengths.text};
 }
 
 std::string flowText(const TechnicalReportData& data, const ReportCircuit& c) {
@@ -104,12 +121,22 @@ std::string emptyWhenZero(const std::string& spacing) {
     return spacing == "0" ? "" : spacing;
 }
 
-void setRoomColumns(PrintRecordBuffer& record, const ReportRoom& room) {
+constexpr std::size_t kAreaColumn = 5;
+
+// A room's area on the circuit list: one decimal when the room has no
+// circuits, else one below 100 m² and none from there; never more than the
+// column holds ("1234." would read as a different number).
+std::string roomAreaText(const ReportRoom& room, bool hasCircuits) {
+    const bool belowHundred = std::round(room.SupT * 10) / 10 < 100;
+    const std::string text = quantityText(room.SupT, !hasCircuits || belowHundred ? 1 : 0);
+    return text.size() <= kAreaColumn ? text : quantityText(room.SupT, 0);
+}
+
+void setRoomColumns(PrintRecordBuffer& record, const ReportRoom& room, bool hasCircuits) {
     record.setText(0, 5, quantityText(static_cast<double>(room.Amb), 0));
     record.setText(6, 24, room.Desc);
     record.setText(31, 12, room.Pavimento);
-    const bool belowHundred = std::round(room.SupT * 10) / 10 < 100;
-    record.setText(44, 5, quantityText(room.SupT, belowHundred ? 1 : 0));
+    record.setText(44, kAreaColumn, roomAreaText(room, hasCircuits));
 }
 
 void printCircuitList(const TechnicalReportData& data, const CircuitsByRoom& circuitsByRoom) {
@@ -118,7 +145,7 @@ void printCircuitList(const TechnicalReportData& data, const CircuitsByRoom& cir
         const std::vector<const ReportCircuit*>& circuits = circuitsByRoom.of(room.Amb);
         if (circuits.empty()) {
             PrintRecordBuffer record(224);
-            setRoomColumns(record, room);
+            setRoomColumns(record, room, false);
             record.setText(68, 5, emptyWhenZero(room.spacingText));
             record.setText(74, 70, msg(10000_msg));
             PrintRecord(record, "panrad2.prn", true);
@@ -127,14 +154,14 @@ void printCircuitList(const TechnicalReportData& data, const CircuitsByRoom& cir
         for (const ReportCircuit* c : circuits) {
             PrintRecordBuffer record(224);
             if (c == circuits.front())
-                setRoomColumns(record, room);
+                setRoomColumns(record, room, true);
             record.setText(50, 5, quantityText(c->V_SupRicM, 1));
             record.setText(56, 5, quantityText(c->V_SupRicR, 1));
             record.setText(62, 5, emptyWhenZero(c->V_MarPasso));
             record.setText(68, 5, emptyWhenZero(c->V_Respasso));
             const RunList runs = supplyRunList(data, *c);
-            record.setRawText(74, 70, runs.rooms);
-            record.setRawText(145, 30, runs.lengths);
+            record.setText(74, 70, runs.rooms);
+            record.setText(145, 30, runs.lengths);
             record.setText(176, 3, quantityText(c->V_lungColl, QuantityKind::Length));
             record.setText(180, 3, quantityText(c->V_lungtot, QuantityKind::Length));
             record.setText(184, 5, flowText(data, *c));

@@ -133,9 +133,9 @@ void ConversionWindow::showProgress(const std::string& element, int percent) {
 void ConversionWindow::showCreated(const std::string& text) { result_->setText(QString::fromStdString(text)); }
 
 bool convertPrintoutInWindow(const std::string& templateFolder, const std::string& workFolder,
-                             const std::string& outputFile) {
-    ConversionWindow window(templateFolder, workFolder, outputFile, QApplication::activeWindow());
-    window.show();
+                             const std::string& outputFile, QWidget* parent, const WindowPresenter& present) {
+    ConversionWindow window(templateFolder, workFolder, outputFile, parent ? parent : QApplication::activeWindow());
+    present(window);
     const bool written = window.convert();
     window.accept();
     return written;

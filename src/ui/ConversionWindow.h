@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -37,9 +38,13 @@ private:
     friend class WindowProgressInterface;
 };
 
+// Shows a window that stays up while a command runs (not modal).
+using WindowPresenter = std::function<void(QWidget& window)>;
+
 // Opens the window, converts at once and closes it: the converter of the
 // report commands in the desktop program.
 bool convertPrintoutInWindow(const std::string& templateFolder, const std::string& workFolder,
-                             const std::string& outputFile);
+                             const std::string& outputFile, QWidget* parent = nullptr,
+                             const WindowPresenter& present = [](QWidget& window) { window.show(); });
 
 } // namespace lumivara::ui

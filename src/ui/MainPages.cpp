@@ -1,6 +1,7 @@
 #include "ui/MainPages.h"
 
 #include "app/TextOps.h"
+#include "data/FieldRanges.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,7 +19,8 @@ namespace lumivara::ui {
 namespace {
 
 using Kind = InspectorRow::Kind;
-enum Flag : unsigned { RO = 1, HIDDEN = 2, BUTTON = 4, WARN = 8 };
+// RIGHT: a text value that reads as a number (spacing names, valve positions).
+enum Flag : unsigned { RO = 1, HIDDEN = 2, BUTTON = 4, WARN = 8, RIGHT = 16 };
 
 struct RowSpec {
     const char* field;
@@ -28,10 +30,13 @@ struct RowSpec {
     unsigned flags = 0;
     const char* unit = "";
     const char* fixed = "";
+    const char* suffix = ""; // in place of " [unit]" after the caption
 };
 
-void addRows(MainPages& pages, PropertyInspector* inspector, const char* category, MessageId caption,
-             std::initializer_list<RowSpec> rows) {
+// Rows of a category; editable numbers take the range of their column in
+// the table the inspector shows.
+void addRows(MainPages& pages, PropertyInspector* inspector, const char* table, const char* category,
+             MessageId caption, std::initializer_list<RowSpec> rows) {
     inspector->addCategory(QString::fromLatin1(category), caption);
     for (const RowSpec& entry : rows) {
         InspectorRow row;
@@ -41,10 +46,14 @@ void addRows(MainPages& pages, PropertyInspector* inspector, const char* categor
         row.kind = entry.kind;
         row.decimals = entry.decimals;
         row.unit = QString::fromUtf8(entry.unit);
+        row.captionSuffix = QString::fromUtf8(entry.suffix);
+        if (entry.kind == Kind::Number && !(entry.flags & RO))
+            row.range = fieldRange(table, entry.field);
         row.readOnly = entry.flags & RO;
         row.hidden = entry.flags & HIDDEN;
         row.hasButton = entry.flags & BUTTON;
         row.warning = entry.flags & WARN;
+        row.alignRight = entry.kind == Kind::Number || (entry.flags & RIGHT);
         inspector->addRow(row);
         pages.inspectorFields[inspector] << row.field;
     }
@@ -121,13 +130,13 @@ QWidget* supplyPanel(MainPages& pages, const char* name, const char* headingName
 
 void createGeneralDataPage(MainPages& p) {
     p.dxDBInspector6 = inspector(p, "dxDBInspector6");
-    addRows(p, p.dxDBInspector6, "project", 2457_msg,
+    addRows(p, p.dxDBInspector6, "TXprogetto", "project", 2457_msg,
             {{"Progetto", 1209_msg}, {"Committente", 1037_msg}, {"Progettista", 1038_msg},
              {"Revisione", 2467_msg}, {"Data", 2468_msg, Kind::Date}, {"DataRevisione", 2469_msg, Kind::Date},
              {"Direttoredellopera", 7777_msg}, {"Tipodiopera", 8888_msg}, {"Realizzato1", 66688_msg},
              {"Realizzato2", 66688_msg}});
     p.dxDBInspector7 = inspector(p, "dxDBInspector7");
-    addRows(p, p.dxDBInspector7, "general", 1208_msg,
+    addRows(p, p.dxDBInspector7, "TXDatigen", "general", 1208_msg,
             {{"impianto", 3353_msg, Kind::Choice},
              {"cod_pav", 1172_msg, Kind::Choice, 0, BUTTON},
              {"Codriv", 2472_msg, Kind::Choice, 0, BUTTON},
@@ -137,18 +146,18 @@ void createGeneralDataPage(MainPages& p) {
              {"PassoProgettoRes", 11112_msg, Kind::Choice},
              {"PassoProgettoMar", 11113_msg, Kind::Choice},
              {"Predisponi_cambia_rivestimento", {}, Kind::Check, 0, HIDDEN, "", "Predisponi_cambia_rivestimento"}});
-    addRows(p, p.dxDBInspector7, "rooms", 2470_msg,
+    addRows(p, p.dxDBInspector7, "TXDatigen", "rooms", 2470_msg,
             {{"TempAmb", 2471_msg, Kind::Number, 1, 0, "°C"},
              {"Tsot", 2474_msg, Kind::Number, 1, 0, "°C"},
              {"Spes_massetto", 2473_msg, Kind::Number, 0, 0, "mm"},
              {"Ru_sotto", 2475_msg, Kind::Number, 3, BUTTON, "m² K/W"}});
-    addRows(p, p.dxDBInspector7, "circuits", 2476_msg,
+    addRows(p, p.dxDBInspector7, "TXDatigen", "circuits", 2476_msg,
             {{"MaxPa", 2478_msg, Kind::Number, 0, 0, "daPa"}, {"Maxlung", 2477_msg, Kind::Number, 0, 0, "m"}});
-    addRows(p, p.dxDBInspector7, "waterdrop", 2479_msg,
+    addRows(p, p.dxDBInspector7, "TXDatigen", "waterdrop", 2479_msg,
             {{"Mindtls", 4384_msg, Kind::Number, 1, 0, "°C"}, {"Maxdtls", 4385_msg, Kind::Number, 1, 0, "°C"},
              {"Mindtal", 4382_msg, Kind::Number, 1, 0, "°C"}, {"Maxdtal", 4383_msg, Kind::Number, 1, 0, "°C"}});
-    addRows(p, p.dxDBInspector7, "heatloss", 2510_msg,
-            {{"IncrIntermittenza", 803_msg, Kind::Number, 1, 0, "%"},
+    addRows(p, p.dxDBInspector7, "TXDatigen", "heatloss", 2510_msg,
+            {{"IncrIntermittenza", 803_msg, Kind::Number, 2},
              {"Temp_esterna", 4408_msg, Kind::Number, 1, 0, "°C"}});
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(p.dxDBInspector6);
@@ -159,23 +168,25 @@ void createGeneralDataPage(MainPages& p) {
 
 void createRoomsPage(MainPages& p) {
     p.dxDBTreeList2 = new RecordGrid(QStringLiteral("dxDBTreeList2"),
-                                     {{"Amb", {}, "amb", 0}, {"Codice", 201_msg, {}, -1, false, true},
-                                      {"Desc", 220_msg}, {"Temper_ambiente", 4386_msg, {}, 1},
+                                     {{"Amb", 2060_msg, {}, 0}, {"Codice", 201_msg, {}, -1, false, true},
+                                      {"Desc", 220_msg},
+                                      // Up to 40 °C: the room check names a room above 33 °C itself.
+                                      {"Temper_ambiente", 4386_msg, {}, 1, false, false, GridColumn::Editor::Spin, 0, 40, 0.5},
                                       {"TSot", 4387_msg, {}, 1}, {"SupT", 2140_msg, {}, 2},
                                       {"PTot", 4388_msg, {}, 0}, {"Spes_massetto", 4389_msg, {}, 0},
-                                      {"Wc", {}, "Wc"}});
+                                      {"Wc", {}, "Wc", -1, false, false, GridColumn::Editor::Check}});
     page(p.Notebook1, "Ambienti", {heading(p, "Label5", 2339_msg), p.dxDBTreeList2});
 }
 
 void createRoomPage(MainPages& p) {
     p.dxDBInspector4 = inspector(p, "dxDBInspector4");
-    addRows(p, p.dxDBInspector4, "specs", 4391_msg,
+    addRows(p, p.dxDBInspector4, "TXAmbienti", "specs", 4391_msg,
             {{"Codice", 201_msg, Kind::Text, 0, RO | HIDDEN},
              {"Desc", 4390_msg, Kind::Text, 0, RO},
              {"Amb", 2060_msg, Kind::Number, 0, RO},
              {"tipoPav", 1172_msg, Kind::Choice},
-             {"Rivestimento", 2493_msg, Kind::Text, 0, RO}});
-    addRows(p, p.dxDBInspector4, "data", 2526_msg,
+             {"Rivestimento", 2493_msg, Kind::Choice}});
+    addRows(p, p.dxDBInspector4, "TXAmbienti", "data", 2526_msg,
             {{"Temper_ambiente", 2471_msg, Kind::Number, 1, 0, "°C"},
              {"TSot", 4392_msg, Kind::Number, 1, 0, "°C"},
              {"SupT", 2140_msg, Kind::Number, 2, RO | BUTTON, "m²"},
@@ -187,8 +198,8 @@ void createRoomPage(MainPages& p) {
              {"Spes_massetto", 4393_msg, Kind::Number, 0, 0, "mm"},
              {"pavimento_su_terreno", 4280_msg, Kind::Check},
              {"Wc", {}, Kind::Check, 0, 0, "", "Wc"},
-             {"Ventilazione", 1365_msg, Kind::Number, 1, 0, "m³/h"},
-             {"incrintermittenza", 803_msg, Kind::Number, 1, RO, "%"},
+             {"Ventilazione", 1365_msg, Kind::Number, 1, 0, "m³/h", "", " [m³/h]:"},
+             {"incrintermittenza", 803_msg, Kind::Number, 2, RO},
              {"RU_sotto", 2495_msg, Kind::Number, 3, BUTTON, "m² K/W"},
              {"circ_separati", 66685_msg, Kind::Check, 0, HIDDEN},
              {"FXResPasso", 11112_msg, Kind::Number, 0, HIDDEN, "mm"},
@@ -254,7 +265,7 @@ QWidget* manifoldTotalsBox(MainPages& p) {
 
 void createManifoldPage(MainPages& p) {
     p.dxDBInspector5 = inspector(p, "dxDBInspector5");
-    addRows(p, p.dxDBInspector5, "manifold", 2521_msg,
+    addRows(p, p.dxDBInspector5, "TXCollettori", "manifold", 2521_msg,
             {{"Codice", 201_msg, Kind::Text, 0, RO},
              {"Ncircuiti", 2498_msg, Kind::Number, 0, RO},
              {"DaPa", 4394_msg, Kind::Number, 0, RO, "daPa"},
@@ -275,8 +286,8 @@ void createManifoldPage(MainPages& p) {
     title->setFrameShape(QFrame::Panel);
     listLayout->addWidget(title);
     p.ListView1 = new RecordGrid(QStringLiteral("ListView1"),
-                                 {{"room", 387_msg}, {"Desc", 220_msg}, {"number", 3344_msg},
-                                  {"occupied", 2557_msg}, {"perimeter", 2558_msg}, {"drop", 3346_msg, {}, 1},
+                                 {{"room", 387_msg, {}, 0}, {"Desc", 220_msg}, {"number", 3344_msg, {}, 0},
+                                  {"occupied", 2557_msg, {}, 0}, {"perimeter", 2558_msg, {}, 0}, {"drop", 3346_msg, {}, 1},
                                   {"flow", 1031_msg, {}, 0}, {"pressure", 3347_msg, {}, 0},
                                   {"length", 3301_msg, {}, 0}});
     p.ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -294,7 +305,7 @@ void createManifoldPage(MainPages& p) {
 
 void createCircuitPage(MainPages& p) {
     p.dxDBInspector1 = inspector(p, "dxDBInspector1");
-    addRows(p, p.dxDBInspector1, "circuit", 2537_msg,
+    addRows(p, p.dxDBInspector1, "TXCircuiti", "circuit", 2537_msg,
             {{"V_ResTemp", 2543_msg, Kind::Number, 1, RO, "°C"},
              {"V_TPavMax", 81010_msg, Kind::Number, 1, RO, "°C"},
              {"V_MarTemp", 2544_msg, Kind::Number, 1, RO, "°C"},
@@ -304,12 +315,12 @@ void createCircuitPage(MainPages& p) {
              {"V_SupRicT", 2546_msg, Kind::Number, 2, RO, "m²"},
              {"V_Port_tot", 2564_msg, Kind::Number, 0, RO, "kg/h"},
              {"V_pot_alto", 2530_msg, Kind::Number, 0, RO, "W"},
-             {"V_valv", 2539_msg, Kind::Text, 0, RO},
-             {"V_RespassoN", 2541_msg, Kind::Text, 0, RO, "mm"},
-             {"V_MarPassoN", 2542_msg, Kind::Text, 0, RO, "mm"},
+             {"V_valv", 2539_msg, Kind::Text, 0, RO | RIGHT},
+             {"V_RespassoN", 2541_msg, Kind::Text, 0, RO | RIGHT, "mm"},
+             {"V_MarPassoN", 2542_msg, Kind::Text, 0, RO | RIGHT, "mm"},
              {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN}});
     p.dxDBInspector2 = inspector(p, "dxDBInspector2");
-    addRows(p, p.dxDBInspector2, "room", 2526_msg,
+    addRows(p, p.dxDBInspector2, "TXAmbienti", "room", 2526_msg,
             {{"Desc", 387_msg, Kind::Text, 0, RO},
              {"SupT", 2488_msg, Kind::Number, 2, RO, "m²"},
              {"Suppan", 2675_msg, Kind::Number, 2, RO, "m²"},
@@ -317,11 +328,11 @@ void createCircuitPage(MainPages& p) {
              {"RU_sotto", 2495_msg, Kind::Number, 3, RO, "m² K/W"},
              {"V_ncirceff", 2117_msg, Kind::Number, 0, RO},
              {"V_XNcircric", 2116_msg, Kind::Number, 0, RO},
-             {"V_XRespassoN", 3038_msg, Kind::Text, 0, RO, "mm"},
-             {"V_XMarpassoN", 3039_msg, Kind::Text, 0, RO, "mm"},
+             {"V_XRespassoN", 3038_msg, Kind::Text, 0, RO | RIGHT},
+             {"V_XMarpassoN", 3039_msg, Kind::Text, 0, RO | RIGHT},
              {"V_warner", 4395_msg, Kind::Text, 0, RO | WARN},
              {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN},
-             {"Pavimento", 2679_msg, Kind::Text, 0, RO}});
+             {"Pavimento", 2679_msg, Kind::Text}});
     auto* checks = new QWidget;
     checks->setObjectName(QStringLiteral("Panel11"));
     auto* checkLayout = new QHBoxLayout(checks);
@@ -357,12 +368,12 @@ void createCircuitPage(MainPages& p) {
 
 void createResultsPage(MainPages& p) {
     p.dxDBTreeList5 = new RecordGrid(QStringLiteral("dxDBTreeList5"),
-                                     {{"V_codxamb", {}, "N.", 0}, {"V_Ambiente", {}, "Ambiente"},
-                                      {"Codicecollettore", 147_msg}, {"V_RespassoN", 4397_msg},
-                                      {"V_ResTemp", 4399_msg, {}, 1}, {"V_MarPassoN", 4398_msg},
+                                     {{"V_codxamb", {}, "N.", 0}, {"V_Ambiente", 387_msg},
+                                      {"Codicecollettore", 147_msg}, {"V_RespassoN", 4397_msg, {}, 0},
+                                      {"V_ResTemp", 4399_msg, {}, 1}, {"V_MarPassoN", 4398_msg, {}, 0},
                                       {"V_MarTemp", 4400_msg, {}, 1}});
     p.dxDBInspector3 = inspector(p, "dxDBInspector3");
-    addRows(p, p.dxDBInspector3, "room", 2526_msg,
+    addRows(p, p.dxDBInspector3, "TXAmbienti", "room", 2526_msg,
             {{"SupT", 2140_msg, Kind::Number, 2, RO, "m²"},
              {"Suppan", 4374_msg, Kind::Number, 2, RO, "m²"},
              {"SupMarg", 4375_msg, Kind::Number, 2, RO, "m²"},
@@ -373,19 +384,19 @@ void createResultsPage(MainPages& p) {
              {"V_Lung_di_pass", 3875_msg, Kind::Number, 1, RO, "m"},
              {"V_sup_di_pass", 3425_msg, Kind::Number, 2, RO, "m²"},
              {"V_ncirceff", 4401_msg, Kind::Number, 0, RO},
-             {"V_warner", {}, Kind::Text, 0, RO | WARN, "", "warning"},
+             {"V_warner", 4395_msg, Kind::Text, 0, RO | WARN},
              {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN}});
     p.dxDBInspector8 = inspector(p, "dxDBInspector8");
-    addRows(p, p.dxDBInspector8, "occupied", 3870_msg,
+    addRows(p, p.dxDBInspector8, "TXCircuiti", "occupied", 3870_msg,
             {{"V_ResDens", 3395_msg, Kind::Number, 1, RO, "W/m²"},
              {"V_ResTemp", 3860_msg, Kind::Number, 1, RO, "°C"},
              {"V_TPavMax", 81010_msg, Kind::Number, 1, RO, "°C"},
-             {"V_RespassoN", 3298_msg, Kind::Text, 0, RO, "mm"}});
-    addRows(p, p.dxDBInspector8, "perimeter", 3871_msg,
+             {"V_RespassoN", 3298_msg, Kind::Text, 0, RO | RIGHT, "mm"}});
+    addRows(p, p.dxDBInspector8, "TXCircuiti", "perimeter", 3871_msg,
             {{"V_MarDens", 3395_msg, Kind::Number, 1, RO, "W/m²"},
              {"V_MarTemp", 3860_msg, Kind::Number, 1, RO, "°C"},
-             {"V_MarPassoN", 3298_msg, Kind::Text, 0, RO, "mm"}});
-    addRows(p, p.dxDBInspector8, "technical", 3872_msg,
+             {"V_MarPassoN", 3298_msg, Kind::Text, 0, RO | RIGHT, "mm"}});
+    addRows(p, p.dxDBInspector8, "TXCircuiti", "technical", 3872_msg,
             {{"V_SupRicT", 2488_msg, Kind::Number, 2, RO, "m²"},
              {"V_SupRicR", 2489_msg, Kind::Number, 2, RO, "m²"},
              {"V_SupRicM", 2490_msg, Kind::Number, 2, RO, "m²"},
@@ -394,14 +405,14 @@ void createResultsPage(MainPages& p) {
              {"V_lungColl", 3361_msg, Kind::Number, 1, RO, "m"},
              {"V_tc", 3300_msg, Kind::Number, 1, RO, "°C"},
              {"V_Dp", 3019_msg, Kind::Number, 0, RO, "daPa"}});
-    addRows(p, p.dxDBInspector8, "other", 2525_msg,
+    addRows(p, p.dxDBInspector8, "TXCircuiti", "other", 2525_msg,
             {{"V_Port_tot", 3863_msg, Kind::Number, 0, RO, "kg/h"},
              {"V_Port_alto", 3866_msg, Kind::Number, 0, RO, "kg/h"},
              {"V_Port_basso", 3867_msg, Kind::Number, 0, RO, "kg/h"},
              {"V_pot_alto", 3864_msg, Kind::Number, 0, RO, "W"},
              {"V_pot_basso", 3868_msg, Kind::Number, 0, RO, "W"},
              {"V_pot_tot", 3869_msg, Kind::Number, 0, RO, "W"},
-             {"V_valv", 3865_msg, Kind::Text, 0, RO},
+             {"V_valv", 3865_msg, Kind::Text, 0, RO | RIGHT},
              {"V_notes", 81009_msg, Kind::Text, 0, RO | WARN}});
     auto* right = new QSplitter(Qt::Vertical);
     auto* roomBox = new QWidget;

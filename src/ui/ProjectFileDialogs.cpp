@@ -4,6 +4,8 @@
 #include "app/Process.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace lumivara::ui {
 namespace {
@@ -35,15 +37,29 @@ ProjectFileFilter projectFileFilter(const QString& editionCode, const QString& d
     return {description + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")"), suffix};
 }
 
+// The demo projects of the suite ("projects" beside the program) of this edition.
+void copyDemoProjects(const QString& folder) {
+    QDir target(folder);
+    if (!target.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        return;
+    const QString edition = QString::fromStdString(process().editionCode);
+    const QDir demos(QString::fromStdString(process().suiteRoot) + QStringLiteral("/projects"));
+    if (demos.absolutePath() == target.absolutePath())
+        return;
+    for (const QString& name : demos.entryList({QStringLiteral("*.") + edition}, QDir::Files))
+        QFile::copy(demos.filePath(name), target.filePath(name));
+}
+
 QString projectsFolder() {
     const QString name = QStringLiteral("/") + QString::fromStdString(msg(1982_msg));
-    const QString folder = QString::fromStdString(process().suiteRoot) + name;
-    if (QDir().mkpath(folder))
-        return folder;
-    // An installed suite is read-only: the user's own data folder then.
-    const QString own = QString::fromStdString(process().stateFolder) + name;
-    QDir().mkpath(own);
-    return own;
+    QString folder = QString::fromStdString(process().suiteRoot) + name;
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+        // An installed suite is read-only: the user's own data folder then.
+        folder = QString::fromStdString(process().stateFolder) + name;
+        QDir().mkpath(folder);
+    }
+    copyDemoProjects(folder);
+    return folder;
 }
 
 } // namespace lumivara::ui

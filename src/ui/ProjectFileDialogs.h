@@ -16,7 +16,9 @@ struct ProjectFileFilter {
 ProjectFileFilter projectFileFilter(const QString& editionCode, const QString& description);
 
 // The projects folder of the suite root (created when missing), or of the
-// user's data folder when the suite cannot be written.
+// user's data folder when the suite cannot be written. A folder without
+// anything in it gets a copy of the suite's demo projects, so that the first
+// "Open" has something to show.
 QString projectsFolder();
 
 } // namespace lumivara::ui

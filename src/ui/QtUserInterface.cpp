@@ -1,5 +1,8 @@
 #include "ui/QtUserInterface.h"
 
+#include "ui/HelpViewer.h"
+#include "ui/ProgressWindow.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -22,8 +25,13 @@ void QtUserInterface::openDocument(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
+// In the program's own viewer: it needs no browser on the desktop.
 void QtUserInterface::openHelpPage(const std::string& htmlPath) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(htmlPath)));
+    HelpViewer::instance().showPage(QString::fromStdString(htmlPath));
+}
+
+void QtUserInterface::progress(const std::string& title, int percent) {
+    ProgressWindow::report(QString::fromStdString(title), percent);
 }
 
 } // namespace lumivara::ui

@@ -11,6 +11,7 @@ public:
     bool askYesNo(const std::string& text, const std::string& caption, bool defaultAnswer) override;
     void openDocument(const std::string& path) override;
     void openHelpPage(const std::string& htmlPath) override;
+    void progress(const std::string& title, int percent) override;
 };
 
 } // namespace lumivara::ui

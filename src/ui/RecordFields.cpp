@@ -143,5 +143,8 @@ bool setFieldValue(GeneralData& record, const QString& field, const QVariant& va
 bool setFieldValue(Room& record, const QString& field, const QVariant& value) {
     return write(record, findMember(roomFields, field), value);
 }
+bool setFieldValue(Manifold& record, const QString& field, const QVariant& value) {
+    return write(record, findMember(manifoldFields, field), value);
+}
 
 } // namespace lumivara::ui

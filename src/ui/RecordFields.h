@@ -19,5 +19,6 @@ QVariant fieldValue(const Circuit& record, const QString& field);
 bool setFieldValue(ProjectHeader& record, const QString& field, const QVariant& value);
 bool setFieldValue(GeneralData& record, const QString& field, const QVariant& value);
 bool setFieldValue(Room& record, const QString& field, const QVariant& value);
+bool setFieldValue(Manifold& record, const QString& field, const QVariant& value);
 
 } // namespace lumivara::ui

@@ -11,6 +11,7 @@
 #include "ui/GuardedCommand.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/TconfLingua.h"
+#include "ui/TF_rese.h"
 #include "ui/Tfabout.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
         return path;
     };
     presentDialog_ = [](QDialog& dialog) { dialog.exec(); };
+    presentWindow_ = [](QWidget& window) { window.show(); };
     refreshRecentProjects();
     attiva_menu(false);
     projectOpenHooks().window = this;
@@ -204,11 +206,10 @@ void TFMainNew::createMenus() {
     // quantities, the roll window and the yields window.
     printMenu_ = menu("Stampa1", 102_msg);
     action(printMenu_, "Computometrico2", 1990_msg, "", {});
-    // The conversion reports and opens the document it writes.
-    action(printMenu_, "Relazionetecnica1", 2462_msg, "", [] { runGuarded([] { return runTechnicalReportCommand(); }); });
+    action(printMenu_, "Relazionetecnica1", 2462_msg, "", [this] { technicalReportCommand(); });
     utilityMenu_ = menu("Utilita1", 2463_msg);
     action(utilityMenu_, "Provediottimizzazionedeicircuitiinrotoli1", 2464_msg, "", {});
-    action(utilityMenu_, "ReseCalcolo1", 3348_msg, "", {});
+    action(utilityMenu_, "ReseCalcolo1", 3348_msg, "", [this] { showYieldsWindow(); });
 
     QMenu* help = menu("Help1", 3463_msg);
     const struct {
@@ -229,6 +230,16 @@ void TFMainNew::createMenus() {
     action(help, "Informazioni", 2775_msg, "", [this] {
         Tfabout about(this);
         about.exec();
+    });
+}
+
+void TFMainNew::showYieldsWindow() {
+    runGuarded([this] {
+        // Edits of the general data are stored as they are made.
+        if (auto general = dataModule().generalData()) {
+            TF_rese window(*general, defaultYieldsFilePath(), this);
+            presentDialog_(window);
+        }
     });
 }
 
@@ -264,8 +275,13 @@ void TFMainNew::refreshRecentProjects() {
 void TFMainNew::formShow() {
     pages_.retranslate();
     setWindowTitle(messageText(3763_msg));
+    if (dataModule().isConnected())
+        fillSpacingLists(); // its first entry is a text of the language
     if (!tree_.rows().empty())
         rebuildTree();
+    // The page again, its values formatted as before the change.
+    if (const auto kind = currentNodeKind(); kind && dataModule().isConnected())
+        runGuarded([&] { switchPage(*kind, dxDBTreeList1_->currentIndex().data(kNodeKeyRole).toString()); });
 }
 
 void TFMainNew::showEvent(QShowEvent* event) {
@@ -350,6 +366,17 @@ void TFMainNew::executeStartChoice() {
         openProjectFile(chosen->text());
     else
         showMessage(3084_msg);
+}
+
+// The report converts in its window, which reports the created document and
+// offers to open it.
+void TFMainNew::technicalReportCommand() {
+    runGuarded([this] {
+        return runTechnicalReportCommand(
+            "", [this](const std::string& templates, const std::string& work, const std::string& output) {
+                return convertPrintoutInWindow(templates, work, output, this, presentWindow_);
+            });
+    });
 }
 
 void TFMainNew::showLanguageDialog() {

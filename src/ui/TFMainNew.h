@@ -9,6 +9,7 @@
 #include "data/ProjectHooks.h"
 #include "data/ProjectRecords.h"
 #include "data/RecentProjects.h"
+#include "ui/ConversionWindow.h"
 #include "ui/MainPages.h"
 #include "ui/ProjectTree.h"
 
@@ -45,6 +46,9 @@ public:
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     void setDialogPresenter(DialogPresenter presenter) { presentDialog_ = std::move(presenter); }
+    // Shows the windows a command keeps up while it runs (the conversion
+    // window); they are shown, not modal, unless replaced.
+    void setWindowPresenter(WindowPresenter presenter) { presentWindow_ = std::move(presenter); }
 
     // ---- File commands
     void newProjectCommand();
@@ -68,6 +72,11 @@ public:
     void showPendingNotice();
     // What a pass asks the window to show or redo.
     void recalculationFinished(const RecalculationOutcome& outcome);
+    // The supply-temperature window for the current manifold, through the
+    // presenter; the pass it leaves pending runs when it closes.
+    void showSupplyTemperatureWindow();
+    // "Rese Calcolo": the yields window of the project's default system.
+    void showYieldsWindow();
 
     // The caption translation of every page and menu (also after a language change).
     void formShow();
@@ -96,6 +105,7 @@ private:
     // The recent list, and the start page again when no project is open.
     void afterProjectCommand();
     void languageChanged();
+    void technicalReportCommand();
 
     // navigation
     void nodeChanged(const QModelIndex& current);
@@ -123,7 +133,11 @@ private:
     // edits
     void generalDataEdited(const QString& field, const QVariant& value);
     void headerEdited(const QString& field, const QVariant& value);
-    void roomEdited(const QString& field, const QVariant& value);
+    // An edit of the current room in one of the inspectors that show it.
+    void roomEdited(PropertyInspector* inspector, const QString& field, const QVariant& value);
+    void roomGridEdited(std::int64_t Amb, const QString& field, const QVariant& value);
+    void manifoldEdited(const QString& field, const QVariant& value);
+    void showRoomOfCurrentPage();
     void supplyHeightEdited(QLineEdit* edit);
 
     MainPages pages_;
@@ -142,8 +156,10 @@ private:
     std::vector<QAction*> commandsWithoutHandler_;
     FileChooser chooseFile_;
     DialogPresenter presentDialog_;
+    WindowPresenter presentWindow_;
     QString startArgument_;
     bool navigating_ = false;
+    bool supplyWindowShown_ = false;
 
     // Edit buffers of the records the pages show.
     ProjectHeader header_;

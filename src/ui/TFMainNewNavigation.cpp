@@ -7,11 +7,14 @@
 #include "app/Numbers.h"
 #include "app/Process.h"
 #include "app/UserInterface.h"
+#include "calc/ProjectCalculation.h"
 #include "calc/RecalculationPass.h"
 #include "calc/WorkingArrays.h"
 #include "data/CalculatedValues.h"
 #include "data/CatalogLookups.h"
+#include "data/FieldRanges.h"
 #include "data/InMemoryCatalog.h"
+#include "data/RoomValidation.h"
 #include "data/SelectionLists.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
@@ -20,6 +23,7 @@
 #include "ui/RecordFields.h"
 #include "ui/ResultValues.h"
 #include "ui/TF_brevi.h"
+#include "ui/TFtemp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,9 +34,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <map>
 
 namespace lumivara::ui {
@@ -52,7 +59,8 @@ QVariantMap roomMap(const Room& room, const QStringList& fields) {
     QVariantMap map = recordMap(room, fields);
     const RoomValues values = roomValues(room, module().catalog());
     map[QStringLiteral("Sistema")] = QString::fromStdString(values.Sistema);
-    map[QStringLiteral("Rivestimento")] = QString::fromStdString(values.Rivestimento);
+    // The covering lookup shows the covering's description and stores its code.
+    map[QStringLiteral("Rivestimento")] = static_cast<qlonglong>(room.Codriv);
     map[QStringLiteral("V_FX")] = values.V_FX;
     map[QStringLiteral("V_not_circ_separati")] = values.V_not_circ_separati;
     map[QStringLiteral("amb_desc")] = QString::fromStdString(values.amb_desc);
@@ -79,6 +87,15 @@ std::map<std::int64_t, Room> roomsByNumber() {
         if (room.Amb)
             rooms.emplace(*room.Amb, std::move(room));
     return rooms;
+}
+
+// Manifolds as the tree, the pages and the report list them: by code.
+std::vector<Manifold> manifoldsInCodeOrder() {
+    std::vector<Manifold> manifolds = module().manifolds();
+    std::stable_sort(manifolds.begin(), manifolds.end(), [](const Manifold& a, const Manifold& b) {
+        return QString::fromStdString(a.Codice).compare(QString::fromStdString(b.Codice), Qt::CaseInsensitive) < 0;
+    });
+    return manifolds;
 }
 
 QString descriptionOf(const std::map<std::int64_t, Room>& rooms, std::int64_t Amb) {
@@ -128,7 +145,7 @@ void TFMainNew::rebuildTree() {
         const auto rooms = roomsByNumber();
         for (const auto& [Amb, room] : rooms)
             content.rooms.push_back({Amb, room.Desc});
-        for (const Manifold& manifold : module().manifolds())
+        for (const Manifold& manifold : manifoldsInCodeOrder())
             content.manifolds.push_back(manifold.Codice);
         for (const Circuit& circuit : module().circuits())
             content.circuits.push_back(treeEntry(circuit));
@@ -188,10 +205,14 @@ void TFMainNew::leaveForNode(NodeKind kind) {
     const RecalculationOptions pass{.chooseSupplyTemperature = true, .writeManifoldResults = true,
                                     .allowTreeRebuild = true, .rebuildTreeOnDeletion = false};
     if (kind == NodeKind::ManifoldsFolder) {
-        // Without a supply temperature the manifolds have nothing to show.
-        if (general_.Temp_progetto == 0 && !module().rooms().empty()) {
+        // Without a supply temperature the manifolds have nothing to show:
+        // the designer chooses one first.
+        const std::vector<Manifold> manifolds = module().manifolds();
+        const std::string current = manifold_ ? manifold_->Codice : manifolds.empty() ? "" : manifolds.front().Codice;
+        if (current.empty() && general_.Temp_progetto == 0 && !module().rooms().empty()) {
             module().setRecalculationPending();
             runRecalculationPass(pass);
+            showSupplyTemperatureWindow();
         }
     } else if (kind == NodeKind::RoomsFolder) {
         runRecalculationPass(pass);
@@ -256,8 +277,32 @@ void TFMainNew::recalculationFinished(const RecalculationOutcome& outcome) {
         TF_brevi deleted(outcome.deletedCircuits, this);
         presentDialog_(deleted);
     }
-    // The supply-temperature window the outcome may ask for comes with the
-    // manifold commands; until then the choice stands as calculated.
+    if (outcome.showSupplyTemperatureWindow)
+        showSupplyTemperatureWindow();
+}
+
+void TFMainNew::showSupplyTemperatureWindow() {
+    if (supplyWindowShown_)
+        return;
+    supplyWindowShown_ = true;
+    const std::string current = manifold_ ? manifold_->Codice : std::string();
+    const auto mode = general_.Temp_progetto == 0 ? TFtemp::Mode::TakeFirstSolution : TFtemp::Mode::Review;
+    TFtemp window(module(), projectCalculationState(), current, mode, this);
+    presentDialog_(window);
+    supplyWindowShown_ = false;
+    if (auto general = module().generalData())
+        general_ = *general;
+    // The window may leave preview results behind; the results of what was
+    // decided follow once the current command is over.
+    QTimer::singleShot(0, this, [this] {
+        if (!module().recalculationPending())
+            return;
+        runRecalculationPass({.chooseSupplyTemperature = false, .writeManifoldResults = true,
+                              .allowTreeRebuild = true, .rebuildTreeOnDeletion = false});
+        const QModelIndex current = dxDBTreeList1_->currentIndex();
+        if (current.isValid())
+            switchPage(static_cast<NodeKind>(current.data(kNodeKindRole).toInt()), current.data(kNodeKeyRole).toString());
+    });
 }
 
 // ---- opening
@@ -294,7 +339,9 @@ void TFMainNew::fillSelectionLists() {
     const std::string buildingType = catalog().firm.filtra_impianti && general ? general->impianto : std::string();
     pages_.dxDBInspector7->setChoices("cod_pav", choicesOf(systemChoices(db, buildingType), false));
     pages_.dxDBInspector4->setChoices("tipoPav", choicesOf(systemChoices(db), false));
-    pages_.dxDBInspector7->setChoices("Codriv", choicesOf(coveringChoices(db), true));
+    const std::vector<InspectorChoice> coverings = choicesOf(coveringChoices(db), true);
+    pages_.dxDBInspector7->setChoices("Codriv", coverings);
+    pages_.dxDBInspector4->setChoices("Rivestimento", coverings);
 }
 
 void TFMainNew::fillSpacingLists() {
@@ -319,6 +366,7 @@ void TFMainNew::showRoomsPage() {
 }
 
 QVariantMap TFMainNew::showCurrentRoom(PropertyInspector* inspector) {
+    inspector->clearRefusedMarks();
     const QVariantMap values = roomMap(*room_, pages_.inspectorFields[inspector]);
     pages_.show(inspector, values);
     return values;
@@ -349,7 +397,7 @@ void TFMainNew::showRoom() {
 
 void TFMainNew::showManifoldsPage() {
     std::vector<QVariantMap> records;
-    for (const Manifold& manifold : module().manifolds())
+    for (const Manifold& manifold : manifoldsInCodeOrder())
         records.push_back(manifoldMap(manifold));
     pages_.dxDBTreeList3->setRecords(records, QStringLiteral("Codice"));
 }
@@ -416,8 +464,8 @@ void TFMainNew::showResults() {
     for (const Circuit& circuit : module().circuits()) {
         auto room = rooms.find(circuit.Codamb);
         QVariantMap record = circuitResultValues(module().calculation().results(), circuit.id_circuito);
-        record["V_Ambiente"] = room == rooms.end() ? QString()
-                                                   : QString::fromStdString(roomValues(room->second, module().catalog()).amb_desc);
+        // The number has its own column.
+        record["V_Ambiente"] = room == rooms.end() ? QString() : QString::fromStdString(room->second.Desc);
         record["Codicecollettore"] = QString::fromStdString(circuit.Codicecollettore);
         record["id"] = QVariant::fromValue(circuit.id_circuito);
         records.push_back(record);
@@ -458,12 +506,27 @@ void TFMainNew::showResultRoom(std::int64_t Amb) {
 void TFMainNew::connectPages() {
     connect(pages_.dxDBInspector6, &PropertyInspector::valueEdited, this, &TFMainNew::headerEdited);
     connect(pages_.dxDBInspector7, &PropertyInspector::valueEdited, this, &TFMainNew::generalDataEdited);
-    connect(pages_.dxDBInspector4, &PropertyInspector::valueEdited, this, &TFMainNew::roomEdited);
+    for (PropertyInspector* inspector : {pages_.dxDBInspector4, pages_.dxDBInspector2})
+        connect(inspector, &PropertyInspector::valueEdited, this,
+                [this, inspector](const QString& field, const QVariant& value) { roomEdited(inspector, field, value); });
+    connect(pages_.dxDBInspector5, &PropertyInspector::valueEdited, this, &TFMainNew::manifoldEdited);
+    connect(pages_.dxDBTreeList2, &RecordGrid::cellEdited, this,
+            [this](const QVariant& Amb, const QString& field, const QVariant& value) {
+                roomGridEdited(Amb.toLongLong(), field, value);
+            });
     for (QLineEdit* edit : {pages_.dxDBEdit1, pages_.dxDBEdit2})
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { supplyHeightEdited(edit); });
-    for (auto& [inspector, fields] : pages_.inspectorFields)
-        connect(inspector, &PropertyInspector::invalidNumber, this,
-                [](const QString&, const QString& text) { userInterface().showMessageText(msg(80301_msg) + ": " + text.toStdString()); });
+    for (auto& [inspector, fields] : pages_.inspectorFields) {
+        connect(inspector, &PropertyInspector::invalidNumber, this, [](const QString& field, const QString& text) {
+            const bool date = field.startsWith(QLatin1String("Data"));
+            userInterface().showMessageText(msg(date ? 83001_msg : 80301_msg) + ": " + text.toStdString());
+        });
+        connect(inspector, &PropertyInspector::outOfRange, this,
+                [inspector](const QString& field, const QString& text, const FieldRange& range) {
+                    userInterface().showMessageText((inspector->captionText(field) + QStringLiteral(" = ") + text)
+                                                        .toStdString() + "\n" + outOfRangeText(range));
+                });
+    }
     // The results list selects its circuit and the circuit's room (by the
     // selection, not the current cell, which the view also sets when it
     // takes the focus).
@@ -508,20 +571,62 @@ void TFMainNew::generalDataEdited(const QString& field, const QVariant& value) {
     showGeneralData();
 }
 
-void TFMainNew::roomEdited(const QString& field, const QVariant& value) {
+void TFMainNew::roomEdited(PropertyInspector* inspector, const QString& field, const QVariant& value) {
     if (!room_)
         return;
-    setFieldValue(*room_, field, value);
+    // The covering lookup chooses the code; the room rule derives the rest.
+    const QString column = field == QLatin1String("Rivestimento") ? QStringLiteral("Codriv") : field;
+    setFieldValue(*room_, column, value);
     const std::optional<NodeKind> kind = currentNodeKind();
     const bool stored = runGuarded([&] {
-        module().roomChanged(*room_, field.toStdString());
+        module().roomChanged(*room_, column.toStdString());
         return module().postRoom(*room_, kind ? std::optional<int>(static_cast<int>(*kind)) : std::nullopt);
     });
-    // A refused room keeps its edited values on the page until corrected.
-    if (stored && room_->Amb) {
+    // A refused room keeps its edited values on the page, marked, until corrected.
+    if (!stored) {
+        Room checked = *room_;
+        const RoomCheck check = checkRoom(checked);
+        inspector->markRefused(field, QString::fromStdString(check.failure.value_or(std::string())));
+    } else if (room_->Amb) {
         room_ = module().room(*room_->Amb);
-        showRoom();
+        showRoomOfCurrentPage();
     }
+    showPendingNotice();
+}
+
+void TFMainNew::showRoomOfCurrentPage() {
+    if (pages_.Notebook1->currentIndex() == Circuiti)
+        showCircuit();
+    else
+        showRoom();
+}
+
+void TFMainNew::roomGridEdited(std::int64_t Amb, const QString& field, const QVariant& value) {
+    std::optional<Room> room = module().room(Amb);
+    if (!room)
+        return;
+    setFieldValue(*room, field, value);
+    runGuarded([&] {
+        module().roomChanged(*room, field.toStdString());
+        return module().postRoom(*room, static_cast<int>(NodeKind::RoomsFolder));
+    });
+    // Stored or refused, the row shows what the project holds.
+    if (auto stored = module().room(Amb))
+        pages_.dxDBTreeList2->updateRow(QVariant::fromValue(Amb), recordMap(*stored, kRoomGridFields));
+}
+
+void TFMainNew::manifoldEdited(const QString& field, const QVariant& value) {
+    if (!manifold_)
+        return;
+    setFieldValue(*manifold_, field, value);
+    runGuarded([&] {
+        module().postManifold(*manifold_);
+        module().setRecalculationPending(); // the outlets decide the manifold's type and warning
+    });
+    for (const Manifold& stored : module().manifolds())
+        if (stored.Codice == manifold_->Codice)
+            manifold_ = stored;
+    showManifold();
     showPendingNotice();
 }
 
@@ -529,12 +634,18 @@ void TFMainNew::supplyHeightEdited(QLineEdit* edit) {
     if (!room_ || !edit->isModified())
         return;
     edit->setModified(false);
+    PropertyInspector* inspector = edit == pages_.dxDBEdit1 ? pages_.dxDBInspector4 : pages_.dxDBInspector2;
+    const std::string text = edit->text().toStdString();
     try {
-        roomEdited(QStringLiteral("Adduzione"), readNumberLenient(edit->text().toStdString()));
+        const double height = readNumberLenient(text);
+        const FieldRange range = *fieldRange("TXAmbienti", "Adduzione");
+        if (range.contains(height))
+            return roomEdited(inspector, QStringLiteral("Adduzione"), height);
+        userInterface().showMessageText(text + "\n" + outOfRangeText(range));
     } catch (const NumberFormatError&) {
-        userInterface().showMessageText(msg(80301_msg) + ": " + edit->text().toStdString());
-        edit->setText(displayNumber(room_->Adduzione, 2));
+        userInterface().showMessageText(msg(80301_msg) + ": " + text);
     }
+    edit->setText(displayNumber(room_->Adduzione, 2));
 }
 
 } // namespace lumivara::ui

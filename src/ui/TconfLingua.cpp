@@ -3,6 +3,7 @@
 #include "app/LanguageSetting.h"
 #include "app/Process.h"
 #include "app/UserInterface.h"
+#include "calc/CoveringPresets.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -65,6 +66,9 @@ void TconfLingua::chooseLanguage(int code) {
     if (QAbstractButton* button = group_->button(code))
         button->setChecked(true);
     process().language = code;
+    // The preset names follow the language when next listed; the resistance
+    // in use goes back to its starting value.
+    resetDesignCoveringResistance();
     captions_.retranslate();
     if (languageChanged_)
         languageChanged_();

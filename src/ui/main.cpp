@@ -1,6 +1,8 @@
 // lumivara: the desktop program.
 
+#include "app/Messages.h"
 #include "app/Startup.h"
+#include "app/UserInterface.h"
 #include "calc/RecalculationPass.h"
 #include "ui/QtUserInterface.h"
 #include "ui/TFMainNew.h"
@@ -21,12 +23,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     lumivara::setUserInterface(std::make_unique<lumivara::ui::QtUserInterface>());
+    // The start-up progress form, advancing by 20 per step up to its end.
+    using lumivara::operator""_msg;
+    auto startupProgress = [](int percent) {
+        lumivara::userInterface().progress(percent < 100 ? lumivara::msg(83003_msg) : std::string(), percent);
+    };
+    startupProgress(20);
     lumivara::installProjectCalculation();
+    startupProgress(40);
     int status = 0;
     {
         const QStringList arguments = QCoreApplication::arguments();
         lumivara::ui::TFMainNew window(arguments.size() > 1 ? arguments[1] : QString());
+        startupProgress(80);
         window.show();
+        startupProgress(100);
         status = application.exec();
     }
     lumivara::shutDown();

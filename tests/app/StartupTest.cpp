@@ -4,6 +4,10 @@
 #include "app/LanguageSetting.h"
 #include "app/Startup.h"
 #include "app/SuiteFolders.h"
+#include "data/Database.h"
+#include "data/ProjectOpen.h"
+#include "data/TDMPannNew.h"
+#include "data/Tdati_file.h"
 
 #include <gtest/gtest.h>
 
@@ -51,25 +55,28 @@ TEST(Language, ResolutionWritesOnlyIntoAnExistingFile) {
     EXPECT_EQ(resolveLanguage(config, 0), 9); // kept as stored; lookups read English
 }
 
-TEST(Shutdown, RestoresTheWorkingCatalogButNeverOverItself) {
-    ScratchFolder folder;
+// Shutdown closes the open project, whose connection has the catalog
+// attached, and then restores the working catalog from the master.
+TEST(Shutdown, ClosesTheProjectThenRestoresTheWorkingCatalog) {
+    startUpOnSuite();
     RecordedInterface ui;
-    std::ofstream(folder.file("CQVZ.db")) << "master";
-    std::ofstream(folder.file("OTHER.db")) << "changed";
+    ScratchFolder folder;
+    Tdati_file& file = currentFile();
+    file.catalogFile = folder.file("CQVZ.db");
+    ASSERT_TRUE(copyFile(file.masterCatalogFile(), file.catalogFile));
+    Database(file.catalogFile).exec("UPDATE AQVYELDITTE SET DescrDitta = 'changed'");
+    const std::string project = folder.file("house.CQVZ");
+    ASSERT_TRUE(copyFile(suiteDir() + "/projects/demo.CQVZ", project));
+    ASSERT_TRUE(openProject(project));
 
-    EXPECT_TRUE(restoreWorkingCatalog(folder.file("CQVZ.db"), folder.file("OTHER.db")));
-    std::string content;
-    readFile(folder.file("OTHER.db"), content);
-    EXPECT_EQ(content, "master");
-
-    EXPECT_TRUE(restoreWorkingCatalog(folder.file("CQVZ.db"), folder.file("./CQVZ.db")));
-    readFile(folder.file("CQVZ.db"), content);
-    EXPECT_EQ(content, "master");
-
-    EXPECT_FALSE(restoreWorkingCatalog(folder.file("none.db"), folder.file("OTHER.db")));
-    EXPECT_EQ(ui->messages.size(), 1u);
-    readFile(folder.file("OTHER.db"), content);
-    EXPECT_EQ(content, "master");
+    shutDown();
+    EXPECT_FALSE(dataModule().isConnected());
+    Database master(file.masterCatalogFile(), Database::OpenMode::ReadOnly);
+    Database working(file.catalogFile, Database::OpenMode::ReadOnly);
+    const std::string firmName = "SELECT DescrDitta FROM AQVYELDITTE";
+    EXPECT_EQ(working.scalar(firmName), master.scalar(firmName));
+    EXPECT_TRUE(ui->messages.empty());
+    startUpOnSuite(); // leave the process as other tests expect it
 }
 
 TEST(Startup, MissingProgramDataIsAClearError) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+
+#include <nlohmann/json.hpp>
 
 using namespace lumivara;
 using namespace lumivara::test;
@@ -37,4 +40,26 @@ TEST(YieldsCommand, WritesTheTableOfTheProjectsSystem) {
 
     EXPECT_EQ(runCli("yields '" + folder.file("missing.CQVZ") + "'"), 1);
     EXPECT_EQ(runCli("yields"), 2);
+}
+
+TEST(YieldsCommand, JsonListsTheRowsOfTheFile) {
+    ScratchFolder folder;
+    const std::string project = folder.file("house.CQVZ");
+    const std::string json = folder.file("yields.json");
+    ASSERT_EQ(runCli("new '" + project + "'"), 0);
+    const std::string command = suiteDir() + "/lumivara-cli yields '" + project + "' --json > '" + json + "'";
+    ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+    std::string text;
+    ASSERT_TRUE(readFile(json, text));
+    const auto document = nlohmann::json::parse(text);
+    const auto& rows = document.at("rows");
+    ASSERT_EQ(rows.size(), 6u * 4);
+    for (const auto& row : rows) {
+        EXPECT_GE(row.at("Resa").get<double>(), row.at("K_H").get<double>());
+        // The floor temperature of the file: θ_i + (q_G/8.92)^(1/1.1).
+        const double qG = row.at("occupied").at("q_G").get<double>();
+        EXPECT_NEAR(row.at("occupied").at("floor_temperature").get<double>(),
+                    document.at("room_temperature").get<double>() + std::pow(std::max(qG, 5.0) / 8.92, 1 / 1.1), 1e-9);
+    }
+    EXPECT_EQ(rows[0].at("spacing").get<int>() % 10, 0);
 }

@@ -1,5 +1,6 @@
 #include "CatalogFixture.h"
 
+#include "app/Messages.h"
 #include "data/CatalogAccess.h"
 #include "data/InMemoryCatalog.h"
 
@@ -7,6 +8,7 @@
 
 using namespace lumivara;
 using lumivara::test::CatalogFixture;
+using lumivara::test::RecordedInterface;
 
 namespace {
 
@@ -93,23 +95,30 @@ TEST(CatalogLoad, ManifoldTypesComeFromTheJoinInOrderOfRisingTdmaxThenCode) {
     EXPECT_EQ(cat.manifoldType(2)->positions[1].kv, 2);
 }
 
-TEST(CatalogLoad, KeepsTheTypeAndPositionRangesAndGrowsTheOtherTables) {
+// Types beyond the twentieth and positions beyond a type's fiftieth are left
+// out, and the user is told which.
+TEST(CatalogLoad, KeepsTheTypeAndPositionRangesNamesWhatIsLeftOutAndGrowsTheOtherTables) {
     CatalogFixture fixture;
+    RecordedInterface ui;
     fixture.changeCatalog(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200)"
         " INSERT INTO AQVYArtpann (cod_calcolo, \"desc\", Pas, Resistenza) SELECT 'X' || i, 'extra', 50, 1 FROM n;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25)"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 19)"
         " INSERT INTO AQVYDATI_colle (c1, tdmax, um) SELECT 'T' || (100 + i), 30 + i, 1 FROM n;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60)"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)"
         " INSERT INTO AQVYDATIVALV (c1, Nposiz, Posiz, kv3) SELECT t.c1, n.i, n.i, n.i FROM n, AQVYDATI_colle t"
-        " WHERE t.c1 LIKE 'T1%';");
+        " WHERE t.c1 LIKE 'T1%';"
+        "INSERT INTO AQVYDATIVALV (c1, Nposiz, Posiz, kv3) VALUES ('T101', 51, 'p51', 1), ('T101', 52, 'p52', 1),"
+        " ('T117', 51, 'p51', 1), ('T119', 51, 'p51', 1);");
     fixture.attachAndLoad();
     const InMemoryCatalog& cat = catalog();
     EXPECT_EQ(cat.panels.size(), 1204u);
-    EXPECT_EQ(cat.loadedManifoldTypes, 20);
+    EXPECT_EQ(cat.loadedManifoldTypes, 20); // the demo's three, then T101 to T117
     EXPECT_EQ(cat.manifoldType(20)->c1, "T117");
     EXPECT_EQ(cat.manifoldType(20)->positions.size(), 50u);
     EXPECT_EQ(cat.manifoldType(20)->positions.back().kv, 50);
+    EXPECT_EQ(ui->messages, (std::vector<std::string>{msg(84000_msg) + " T118, T119",
+                                                      msg(84001_msg) + " T101 (p51 … p52), T117 (p51)"}));
 }
 
 TEST(CatalogLoad, CutsTextsAndStopsAtTheFirstEntryWithoutCode) {

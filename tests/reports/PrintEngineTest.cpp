@@ -134,6 +134,31 @@ TEST_F(PrintEngineTest, FillsFieldMarkers) {
     EXPECT_EQ(printRecord(line250, overLong)[0].size(), 256u);
 }
 
+// Field widths count characters: a name is escaped for the list only after it
+// has been cut to its width, so it prints whole up to that width.
+TEST_F(PrintEngineTest, PrintsNamesWholeUpToTheirWidth) {
+    struct Case {
+        const char* name;
+        std::string printed; // the 20 columns of the field, escaped
+    };
+    const Case cases[] = {
+        {"Cucina & Soggiorno", "Cucina \\'26 Soggiorno  "},
+        {"<Bagno> {ospiti}", "\\'3cBagno\\'3e \\'7bospiti\\'7d    "},
+        {"Łazienka Żółć", "\\u321?azienka \\u379?\xF3\\u322?\\u263?       "},
+        {"Salle à manger côté jardin", "Salle \xE0 manger c\xF4t\xE9 "},        // cut at 20 characters
+        {"Гостиная | Δωμάτιο", "\\u1043?\\u1086?\\u1089?\\u1090?\\u1080?\\u1085?\\u1072?\\u1103? \\'7c "
+                               "\\u916?\\u969?\\u956?\\u940?\\u964?\\u953?\\u959?  "},
+        {"C:\\Progetti\\Casa Ω", "C:\\'5cProgetti\\'5cCasa \\u937?  "},
+    };
+    for (const Case& c : cases) {
+        PrintRecordBuffer record(21);
+        record.setText(0, 20, c.name);
+        EXPECT_EQ(printRecord("[\x9D$20" + std::string(16, ' ') + "]", record),
+                  std::vector<std::string>{"[" + c.printed + "]"})
+            << c.name;
+    }
+}
+
 TEST_F(PrintEngineTest, InsertsFileFieldsOrPrintsTheirNames) {
     std::ofstream(folder.file("ins.txt"), std::ios::binary) << "AB\r\nCD";
     EXPECT_EQ(printRecord("xy\x9DL8 z", text(8, "ins.txt")), std::vector<std::string>{"xABCDy    z"});

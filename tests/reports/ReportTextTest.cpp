@@ -14,21 +14,16 @@ TEST(ReportText, ConvertsUtf8ToWindows1252) {
     EXPECT_EQ(toWindows1252("中\xFF"), "??"); // outside the code page, malformed byte
 }
 
-TEST(ReportText, PrintoutTextEscapesSyntaxAndForeignCharacters) {
-    EXPECT_EQ(printoutText("Smith & Sons | <A> {x} \\"),
-              "Smith \\'26 Sons \\'7c \\'3cA\\'3e \\'7bx\\'7d \\'5c");
-    EXPECT_EQ(printoutText("città"), "citt\xE0");
-    EXPECT_EQ(printoutText("Ω"), "\\u937?");
-    EXPECT_EQ(printoutText("\xF0\x9F\x98\x80"), "\\u-10179?\\u-8704?"); // a surrogate pair
+TEST(ReportText, PrintoutCharactersEscapeSyntaxBreaksAndForeignCharacters) {
+    std::string printed;
+    for (char32_t c : codePointsOf("Smith & Sons | <A> {x} \\ città\n\tΩ\xF0\x9F\x98\x80"))
+        appendPrintoutCharacter(printed, c);
+    EXPECT_EQ(printed, "Smith \\'26 Sons \\'7c \\'3cA\\'3e \\'7bx\\'7d \\'5c citt\xE0\\par  \\u937?"
+                       "\\u-10179?\\u-8704?"); // a line break, a tab, Omega, a surrogate pair
+    EXPECT_EQ(utf8Of(codePointsOf("Łazienka Żółć €")), "Łazienka Żółć €");
+    EXPECT_EQ(fromWindows1252(0x80), U'€');
+    EXPECT_EQ(fromWindows1252(0x9D), U'\x9D'); // unassigned: read as itself
     EXPECT_EQ(rtfEscapedHighBytes("caf\xE9 {x}"), "caf\\'e9 {x}");
-}
-
-TEST(ReportText, CutsWithoutSplittingAnEscape) {
-    const std::string escaped = printoutText("ab&cd");
-    EXPECT_EQ(headWithoutSplitEscape(escaped, 4), "ab");
-    EXPECT_EQ(headWithoutSplitEscape(escaped, 6), "ab\\'26");
-    EXPECT_EQ(headWithoutSplitEscape(printoutText("aΩ"), 4), "a");
-    EXPECT_EQ(headWithoutSplitEscape("abc", 2), "ab");
 }
 
 TEST(PrintRecordBuffer, WritesFieldsAtFixedOffsetsLittleEndian) {
@@ -38,7 +33,7 @@ TEST(PrintRecordBuffer, WritesFieldsAtFixedOffsetsLittleEndian) {
     record.setInt32(8, 0x01020304);
     record.setDouble(12, 1.5);
     record.setChar(20, 'x');
-    record.setText(21, 8, "a&b&c");
+    record.setText(21, 7, "a&bŁ&cdef");
     const std::string_view bytes = record.bytes();
     EXPECT_EQ(bytes.substr(0, 6), std::string_view("\x05perch", 6)); // cut at the capacity
     EXPECT_EQ(bytes.substr(6, 2), "\xFE\xFF");
@@ -47,8 +42,13 @@ TEST(PrintRecordBuffer, WritesFieldsAtFixedOffsetsLittleEndian) {
     std::memcpy(&value, bytes.data() + 12, 8);
     EXPECT_EQ(value, 1.5);
     EXPECT_EQ(bytes[20], 'x');
-    EXPECT_EQ(bytes.substr(21, 7), std::string_view("\x06" "a\\'26b", 7)); // the second escape would not fit
-    EXPECT_EQ(bytes[28], '\0');
+    // Raw, one byte per character; outside the code page a "?" that reads as the character.
+    EXPECT_EQ(bytes.substr(21, 8), std::string_view("\x07" "a&b?&cd", 8));
+    EXPECT_EQ(record.characterAt(25), U'Ł');
+    EXPECT_EQ(record.characterAt(26), U'&');
+    record.setText(21, 7, "xyz?");
+    EXPECT_EQ(record.characterAt(25), U'?'); // the field rewritten: its old character is gone
+    EXPECT_EQ(record.characterAt(29), U'\0');
 
     EXPECT_THROW(record.setDouble(25, 1), std::out_of_range);
     EXPECT_THROW(record.setText(25, 10, "x"), std::out_of_range);

@@ -177,6 +177,26 @@ TEST_F(TechnicalReportPagesTest, CircuitListSupplyRunsAndCheckList) {
     EXPECT_EQ(blocksNamed(list, "CHECKROW"), (Blocks{{"Soggiorno"}, {"Soggiorno"}, {"Bagno"}, {"Bagno"}}));
 }
 
+// The area column of the circuit list: a room with circuits (Soggiorno) shows
+// one decimal below 100 m² and none from there; a room without circuits
+// (Ripostiglio) always one, unless the number would not fit the five columns.
+TEST_F(TechnicalReportPagesTest, RoomAreaDecimalsOnTheCircuitList) {
+    pages.useDemoTemplates();
+    struct Case {
+        double area;
+        const char* withCircuits;
+        const char* withoutCircuits;
+    };
+    const Case cases[] = {{99.94, "99.9", "99.9"}, {99.96, "100", "100.0"}, {123.44, "123", "123.4"},
+                          {1234.56, "1235", "1235"}};
+    for (const Case& c : cases) {
+        data.rooms[0].SupT = data.rooms[2].SupT = c.area;
+        const Blocks rows = blocksNamed(pages.print([&] { PrintSummaryPages(data); }), "CLISTROW");
+        EXPECT_EQ(rows[0][3], c.withCircuits) << c.area;
+        EXPECT_EQ(rows[4][3], c.withoutCircuits) << c.area;
+    }
+}
+
 // Eleven runs through "Ripostiglio": the room names are cut to two letters
 // (the list would be wider than 71), one run stands on each line, and the
 // lengths column, full at 30 characters, ends the list.

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,14 +65,24 @@ private slots:
         QCOMPARE(inspector->value("TempAmb").toDouble(), 21.5);
     }
 
-    void warningRowsAreRedWhenNotEmpty() {
+    // Red whenever not empty, a single blank included; a long warning is
+    // shown whole, over as many lines as it needs, and as tooltip.
+    void warningRowsAreRedWhenNotEmptyAndShownWhole() {
         auto inspector = makeInspector();
-        auto* edit = inspector->findChild<QLineEdit*>("warner");
+        inspector->resize(300, 300);
+        auto* label = inspector->findChild<QLabel*>("warner");
         inspector->setValue("warner", " ");
-        QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
         inspector->setValue("warner", "");
-        QVERIFY(edit->palette().color(QPalette::Text) != QColor(Qt::red));
-        QVERIFY(edit->isReadOnly());
+        QVERIFY(label->palette().color(QPalette::WindowText) != QColor(Qt::red));
+
+        const QString longWarning = QStringLiteral("Circuit count differs from the count required by the room's "
+                                                   "heat requirement; check the spacings");
+        inspector->setValue("warner", longWarning);
+        QCoreApplication::processEvents();
+        QCOMPARE(label->text(), longWarning);
+        QCOMPARE(label->toolTip(), longWarning);
+        QVERIFY(label->height() >= 2 * label->fontMetrics().height()); // wrapped, not cut
     }
 
     void buttonsChecksAndChoices() {
