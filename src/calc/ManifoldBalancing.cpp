@@ -69,12 +69,19 @@ std::string valvePosition(const TDati_tecnici_collettore& type, double requiredK
 void ProjectCalculation::ChooseManifoldTypes() {
     for (WorkManifold& manifold : arrays.manifolds)
         manifold.largestPipeDiameter = 0;
+    // Circuits come room by room: a room's pipe is looked up once.
+    const WorkRoom* pipeRoom = nullptr;
+    const Pipe* pipe = nullptr;
     for (const WorkCircuit& c : arrays.circuits) {
         WorkManifold* manifold = arrays.manifoldOf(c);
         const WorkRoom* room = arrays.room(c.Amb);
         if (!manifold || !room)
             continue;
-        if (const Pipe* pipe = findSystemRecords(*env_.catalog, room->sizing.input.TipoPav).pipe)
+        if (room != pipeRoom) {
+            pipe = findSystemRecords(*env_.catalog, room->sizing.input.TipoPav).pipe;
+            pipeRoom = room;
+        }
+        if (pipe)
             manifold->largestPipeDiameter = std::max(manifold->largestPipeDiameter, pipe->diame);
     }
     for (WorkManifold& manifold : arrays.manifolds) {

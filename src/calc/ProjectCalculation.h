@@ -58,6 +58,8 @@ struct ProjectData {
     std::vector<Passage> passages;
     std::vector<DefaultPassage> defaultPassages;
     static ProjectData read(TDMPannNew& module);
+    // What deleting the circuit does to the tables: it goes with its passages.
+    void removeCircuit(std::int64_t id_circuito);
 };
 
 // What a circuit is to be given: its spacings, surfaces and supply.

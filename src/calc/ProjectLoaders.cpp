@@ -13,6 +13,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
+#include <unordered_map>
 
 namespace lumivara {
 
@@ -71,6 +73,11 @@ ProjectData ProjectData::read(TDMPannNew& module) {
     return data;
 }
 
+void ProjectData::removeCircuit(std::int64_t id_circuito) {
+    std::erase_if(circuits, [&](const Circuit& c) { return c.id_circuito == id_circuito; });
+    std::erase_if(passages, [&](const Passage& p) { return p.id_circuito == id_circuito; });
+}
+
 void ProjectCalculation::LoadManifolds(const std::vector<Manifold>& manifolds) {
     std::vector<const Manifold*> ordered;
     for (const Manifold& m : manifolds)
@@ -127,22 +134,26 @@ std::optional<std::int64_t> ProjectCalculation::LoadRooms(const std::vector<Room
 }
 
 void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
-    std::vector<const Circuit*> ordered;
+    // Room, manifold key and id, the key worked out once per circuit.
+    struct Ordered {
+        std::int64_t Amb;
+        std::string manifold;
+        std::int64_t id;
+        const Circuit* circuit;
+    };
+    std::vector<Ordered> ordered;
+    ordered.reserve(circuits.size());
     for (const Circuit& c : circuits)
-        ordered.push_back(&c);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Circuit* a, const Circuit* b) {
-        if (a->Codamb != b->Codamb)
-            return a->Codamb < b->Codamb;
-        if (manifoldKey(a->Codicecollettore) != manifoldKey(b->Codicecollettore))
-            return manifoldKey(a->Codicecollettore) < manifoldKey(b->Codicecollettore);
-        return a->id_circuito < b->id_circuito;
+        ordered.push_back({c.Codamb, manifoldKey(c.Codicecollettore), c.id_circuito, &c});
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Ordered& a, const Ordered& b) {
+        return std::tie(a.Amb, a.manifold, a.id) < std::tie(b.Amb, b.manifold, b.id);
     });
     std::map<std::string, int> manifoldByKey;
     for (std::size_t i = arrays.manifolds.size(); i-- > 0;)
         manifoldByKey[manifoldKey(arrays.manifolds[i].code)] = static_cast<int>(i);
     std::int64_t previousRoom = 0;
     int sequence = 0;
-    for (const Circuit* c : ordered) {
+    for (const auto& [Amb, key, id, c] : ordered) {
         sequence = c->Codamb == previousRoom ? sequence + 1 : 1;
         previousRoom = c->Codamb;
         WorkCircuit work;
@@ -150,7 +161,7 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
         work.sequence = sequence;
         work.id_circuito = c->id_circuito;
         work.Codicecollettore = c->Codicecollettore;
-        if (auto found = manifoldByKey.find(manifoldKey(c->Codicecollettore)); found != manifoldByKey.end())
+        if (auto found = manifoldByKey.find(key); found != manifoldByKey.end())
             work.manifoldIndex = found->second;
         work.adduzione = nonNegative(c->Adduzione);
         work.cod_modifiche = c->cod_modifiche;
@@ -193,11 +204,15 @@ void ProjectCalculation::AssignRoomSupplyTemperatures() {
 
 void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, const std::vector<Circuit>& circuits,
                                         const std::vector<DefaultPassage>& defaults) {
+    // The first circuit of each id, as a search from the front finds it.
+    std::unordered_map<std::int64_t, const Circuit*> circuitById;
+    for (const Circuit& c : circuits)
+        circuitById.emplace(c.id_circuito, &c);
     for (const Passage& p : passages) {
-        auto circuit = std::find_if(circuits.begin(), circuits.end(),
-                                    [&](const Circuit& c) { return c.id_circuito == p.id_circuito; });
-        if (circuit == circuits.end())
+        auto found = circuitById.find(p.id_circuito);
+        if (found == circuitById.end())
             continue;
+        const Circuit* circuit = found->second;
         SupplyRun run;
         run.manifold = circuit->Codicecollettore;
         run.crossedRoom = p.Codamb;
@@ -220,9 +235,14 @@ void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, co
             return a.servedRoom < b.servedRoom;
         return a.Dis > b.Dis;
     });
-    for (SupplyRun& run : arrays.supplyRuns) {
+    for (std::size_t i = 0; i < arrays.supplyRuns.size(); ++i) {
+        SupplyRun& run = arrays.supplyRuns[i];
         run.servedRoomIndex = arrays.roomIndex(run.servedRoom);
         run.effectiveLength = run.Dis ? run.L : 0;
+        if (run.Dis)
+            arrays.runsOfCircuit[run.id_circuito].push_back(i);
+        else
+            arrays.defaultRunsOfRoom[run.servedRoom].push_back(i);
     }
 }
 

@@ -59,11 +59,17 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
     TFMax& limits = floorLimits();
     calc.setEnvironment({&catalog(), &limits, &tableCache(), process().editionCode});
     std::set<std::int64_t> removedIds;
-    for (;;) {
-        ProjectData data = ProjectData::read(module);
+    auto readProject = [&] {
+        ProjectData read = ProjectData::read(module);
         // A stored limit below 1 stands for the firm's own, as the settings read it.
-        if (data.general.Temp_pavimento < 1)
-            data.general.Temp_pavimento = module.settings().Temp_pavimento;
+        if (read.general.Temp_pavimento < 1)
+            read.general.Temp_pavimento = module.settings().Temp_pavimento;
+        return read;
+    };
+    // Read once; a removal changes only the circuit and its passages, which
+    // the next pass drops from what it read instead of reading it all again.
+    ProjectData data = readProject();
+    for (;;) {
         limits.LoadLimits(catalog().firm, false);
         limits.ApplyProjectFloorLimit(static_cast<double>(data.general.Temp_pavimento));
         if (auto newLimit = calc.Load(data)) {
@@ -73,9 +79,11 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
             limits.ApplyProjectFloorLimit(static_cast<double>(*newLimit));
         }
         if (autoSupplyTemperature) {
-            if (auto changed = calc.AutoChangeSupplyTemperature())
+            if (auto changed = calc.AutoChangeSupplyTemperature()) {
                 if (storeSupplyChange(module, calc))
                     outcome.changedSupplyTemperature = *changed;
+                data = readProject();
+            }
             outcome.showSupplyTemperatureWindow = outcome.showSupplyTemperatureWindow || calc.supplyWindowWanted;
         }
         calc.SizeAllRooms();
@@ -86,6 +94,7 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
         if (!removed || !removedIds.insert(removed->id_circuito).second)
             return;
         module.deleteCircuit(removed->id_circuito);
+        data.removeCircuit(removed->id_circuito);
         recordDeletion(outcome.deletedCircuits, *removed);
     }
 }
@@ -100,9 +109,19 @@ RecalculationOutcome RunRecalculationPass(TDMPannNew& module, const Recalculatio
     outcome.ran = true;
     TDMPannNew::RuleSuspension suspension(module);
     ProjectCalculation& calc = projectCalculationState();
-    RunProjectCalculation(module, calc, options.chooseSupplyTemperature, outcome);
-    if (options.writeManifoldResults || options.allowTreeRebuild)
-        WriteManifoldResults(module, calc.arrays, process().editionCode);
+    // Everything the pass writes (a new floor limit, the supply temperature,
+    // circuits removed, the manifold results) lands together or not at all:
+    // a pass cut short leaves the project as it was, and still due.
+    try {
+        Transaction change(module.connection());
+        RunProjectCalculation(module, calc, options.chooseSupplyTemperature, outcome);
+        if (options.writeManifoldResults || options.allowTreeRebuild)
+            WriteManifoldResults(module, calc.arrays, process().editionCode);
+        change.commit();
+    } catch (...) {
+        module.setRecalculationPending();
+        throw;
+    }
     outcome.rebuildTree = options.allowTreeRebuild && options.rebuildTreeOnDeletion && !outcome.deletedCircuits.empty();
     // Deleting circuits flagged the project again; this pass has seen the deletions.
     module.clearRecalculationPending();

@@ -38,13 +38,10 @@ std::string percentText(double demand, double balance) {
 std::pair<double, double> ProjectCalculation::circuitSupply(const WorkCircuit& circuit) const {
     double length = 2 * circuit.adduzione;
     double heat = kOwnRunHeatPerMetre * length;
-    for (const SupplyRun& run : arrays.supplyRuns) {
-        bool own = run.Dis ? run.id_circuito == circuit.id_circuito : run.servedRoom == circuit.Amb;
-        if (own) {
-            length += 2 * run.L;
-            heat += run.heatPerMetre * 2 * run.L;
-        }
-    }
+    arrays.forEachOwnRun(circuit, [&](const SupplyRun& run) {
+        length += 2 * run.L;
+        heat += run.heatPerMetre * 2 * run.L;
+    });
     return {length, heat};
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lumivara {
@@ -132,6 +133,10 @@ struct WorkingArrays {
     std::vector<SupplyRun> supplyRuns;
     std::vector<WorkManifold> manifolds;
     double highestManifoldTemperature = 0;
+    // A circuit's own runs (its passages) and a room's default runs, as
+    // indexes into supplyRuns in their order: a circuit looks up its runs
+    // without a walk over every run of the project.
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> runsOfCircuit, defaultRunsOfRoom;
 
     WorkRoom* room(std::int64_t Amb);
     const WorkRoom* room(std::int64_t Amb) const;
@@ -142,6 +147,18 @@ struct WorkingArrays {
     WorkManifold* manifoldOf(const WorkCircuit& circuit);
     const WorkManifold* manifoldOf(const WorkCircuit& circuit) const;
     void clear() { *this = WorkingArrays{}; }
+    // The runs that feed the circuit, in the order of supplyRuns.
+    template <class Visit>
+    void forEachOwnRun(const WorkCircuit& circuit, Visit visit) const {
+        auto visitListed = [&](const auto& index, std::int64_t key) {
+            if (auto found = index.find(key); found != index.end())
+                for (std::size_t i : found->second)
+                    visit(supplyRuns[i]);
+        };
+        // Sorted by served room, a room's passages come before its default runs.
+        visitListed(runsOfCircuit, circuit.id_circuito);
+        visitListed(defaultRunsOfRoom, circuit.Amb);
+    }
 };
 
 } // namespace lumivara

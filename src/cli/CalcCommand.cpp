@@ -1,3 +1,4 @@
+#include "app/JsonText.h"
 #include "app/Numbers.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
@@ -162,7 +163,7 @@ int runCalc(const std::vector<std::string>& args) {
         return 1;
     ordered_json results = resultsJson(*outcome);
     if (json)
-        std::cout << results.dump(2) << '\n';
+        std::cout << jsonText(results, 2) << '\n';
     else
         printText(results);
     return 0;

@@ -1,6 +1,7 @@
 // lumivara-cli catalog [--json]: loads the working catalog of the edition as
 // a project open does and prints what the calculation will see.
 
+#include "app/JsonText.h"
 #include "app/Process.h"
 #include "cli/Command.h"
 #include "data/CatalogAccess.h"
@@ -100,12 +101,12 @@ void printTable(const std::string& title, const ordered_json& rows) {
         std::cout << ' ';
         for (const auto& [key, value] : row.items())
             if (!value.is_array())
-                std::cout << ' ' << key << '=' << (value.is_string() ? value.get<std::string>() : value.dump());
+                std::cout << ' ' << key << '=' << (value.is_string() ? value.get<std::string>() : jsonText(value));
         std::cout << '\n';
         if (row.contains("positions"))
             for (const auto& position : row["positions"])
-                std::cout << "    " << position["Posiz"].get<std::string>() << " kv=" << position["kv"].dump()
-                          << " Portata=" << position["Portata"].dump() << '\n';
+                std::cout << "    " << position["Posiz"].get<std::string>() << " kv=" << jsonText(position["kv"])
+                          << " Portata=" << jsonText(position["Portata"]) << '\n';
     }
 }
 
@@ -136,7 +137,7 @@ int runCatalog(const std::vector<std::string>& args) {
     loadCatalog(scratch);
     ordered_json out = catalogJson(catalog());
     if (json)
-        std::cout << out.dump(2) << '\n';
+        std::cout << jsonText(out, 2) << '\n';
     else
         printText(out);
     return 0;

@@ -1,5 +1,7 @@
 #include "cli/Command.h"
 
+#include "app/Messages.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -50,7 +52,13 @@ int parseLanguageCode(const std::string& text) {
     for (std::size_t i = 0; i < codes.size(); ++i)
         if (text == codes[i])
             return static_cast<int>(i);
-    return static_cast<int>(parseInteger(text, "language code"));
+    // Any whole number is a code; one of no language reads as English, however large.
+    const std::size_t digitsFrom = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (text.empty() || text.find_first_not_of("0123456789", digitsFrom) != std::string::npos)
+        throw UsageError("'" + text + "' is not a valid language code");
+    long long code = -1;
+    std::from_chars(text.data(), text.data() + text.size(), code);
+    return effectiveLanguage(code >= 0 && code < kLanguageCount ? static_cast<int>(code) : -1);
 }
 
 long long parseInteger(const std::string& text, const std::string& what) {

@@ -1,4 +1,5 @@
 #include "app/FileOps.h"
+#include "app/JsonText.h"
 #include "cli/Command.h"
 #include "data/ProjectJson.h"
 #include "data/ProjectOpen.h"
@@ -14,7 +15,7 @@ int runExport(const std::vector<std::string>& args) {
     auto positional = Arguments(args).positional(1, 2);
     if (!openProject(positional[0]))
         return 1;
-    const std::string text = exportProject(dataModule()).dump(2) + "\n";
+    const std::string text = jsonText(exportProject(dataModule()), 2) + "\n";
     if (positional.size() == 1) {
         std::cout << text;
         return 0;

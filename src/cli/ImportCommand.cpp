@@ -1,6 +1,6 @@
 #include "app/FileOps.h"
 #include "cli/Command.h"
-#include "data/ProjectJson.h"
+#include "data/ProjectJsonReading.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 
@@ -17,9 +17,11 @@ int runImport(const std::vector<std::string>& args) {
         std::cerr << "cannot read " << positional[0] << '\n';
         return 1;
     }
-    auto project = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (project.is_discarded()) {
-        std::cerr << positional[0] << ": not JSON\n";
+    nlohmann::ordered_json project;
+    try {
+        project = parseProjectText(text);
+    } catch (const ProjectImportError& error) {
+        std::cerr << positional[0] << ": " << error.what() << '\n';
         return 1;
     }
     if (!openProject(positional[1]))

@@ -1,3 +1,4 @@
+#include "app/JsonText.h"
 #include "app/TextOps.h"
 #include "cli/Command.h"
 #include "rolls/RollOptimizer.h"
@@ -106,7 +107,7 @@ int runOptimize(const std::vector<std::string>& args) {
     optimizer.setUp(parseRollLengths(rollsText), parseCircuits(circuitsText));
     optimizer.run();
     if (json)
-        std::cout << resultJson(optimizer).dump(2) << '\n';
+        std::cout << jsonText(resultJson(optimizer), 2) << '\n';
     else
         printText(optimizer);
     return 0;

@@ -1,3 +1,4 @@
+#include "app/JsonText.h"
 #include "calc/RecalculationPass.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
@@ -50,7 +51,7 @@ int runRolls(const std::vector<std::string>& args) {
         out["pipes"].push_back(entry);
     }
     if (json) {
-        std::cout << out.dump(2) << '\n';
+        std::cout << jsonText(out, 2) << '\n';
         return 0;
     }
     for (const auto& pipe : out["pipes"]) {
@@ -58,7 +59,7 @@ int runRolls(const std::vector<std::string>& args) {
                   << "  offcut " << pipe["total_offcut"] << " m\n";
         for (const auto& roll : pipe["rolls"])
             std::cout << "  roll " << roll["length"] << " m  offcut " << roll["offcut"] << " m  circuits "
-                      << roll["circuits"].dump() << '\n';
+                      << jsonText(roll["circuits"]) << '\n';
     }
     return 0;
 }

@@ -73,6 +73,20 @@ void attachChecked(Database& project, const std::string& path, const char* schem
     }
 }
 
+// The catalog's stored queries name tables without their schema, and SQLite
+// resolves such a name in the project first: a project table named like a
+// catalog or data table would silently stand in for it.
+void refuseShadowingTables(Database& project) {
+    const std::string catalog = catalogSchema, data = dataSchema;
+    const std::string shadowing =
+        "SELECT p.name FROM main.sqlite_master AS p WHERE p.type IN ('table', 'view') "
+        "AND p.name NOT LIKE 'sqlite!_%' ESCAPE '!' AND EXISTS ("
+        "SELECT 1 FROM " + catalog + ".sqlite_master AS c WHERE c.name = p.name COLLATE NOCASE UNION ALL "
+        "SELECT 1 FROM " + data + ".sqlite_master AS d WHERE d.name = p.name COLLATE NOCASE) ORDER BY p.name LIMIT 1";
+    if (auto name = project.scalar(shadowing))
+        refuse(82004_msg, std::get<std::string>(*name));
+}
+
 } // namespace
 
 void attachCatalog(Database& project, const std::string& catalogPath, const std::string& dataPath) {
@@ -81,6 +95,7 @@ void attachCatalog(Database& project, const std::string& catalogPath, const std:
     try {
         attachChecked(project, catalogPath, catalogSchema, catalogTables());
         attachChecked(project, dataPath, dataSchema, dataTables());
+        refuseShadowingTables(project);
     } catch (...) {
         detachIfAttached(project, catalogSchema);
         detachIfAttached(project, dataSchema);

@@ -22,6 +22,11 @@ std::optional<CatalogSystem> CatalogLookups::system(const std::string& CodPav) c
     return CatalogSystem{query.getText(0), query.getText(1), query.getText(2), query.getText(3), query.getText(4)};
 }
 
+bool CatalogLookups::pipeExists(const std::string& cod_calcolo) const {
+    return available("AQVYArttubi") &&
+           db_.scalar("SELECT 1 FROM AQVYArttubi WHERE cod_calcolo = ? COLLATE NOCASE", {cod_calcolo}).has_value();
+}
+
 std::string CatalogLookups::manifoldTypeWarning(const std::string& c1) const {
     if (!available("AQVYDATI_colle"))
         return {};

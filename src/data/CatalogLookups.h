@@ -48,6 +48,7 @@ public:
     std::optional<BuildingType> buildingType(const std::string& impianto) const;
     FirmDefaults firm() const;
     std::optional<FloorCovering> covering(std::int64_t codice) const;
+    bool pipeExists(const std::string& cod_calcolo) const;
     // The "Warning" text of a manifold type ("c1"); empty when none.
     std::string manifoldTypeWarning(const std::string& c1) const;
     // The user may fix this occupied-zone spacing in a room of the system: a

@@ -6,8 +6,10 @@
 
 namespace lumivara {
 
-DatabaseError::DatabaseError(const std::string& message, std::string sql)
-    : std::runtime_error(sql.empty() ? message : message + "\n" + sql), sql_(std::move(sql)) {}
+DatabaseError::DatabaseError(const std::string& message, std::string sql, int code)
+    : std::runtime_error(sql.empty() ? message : message + "\n" + sql), sql_(std::move(sql)), code_(code) {}
+
+bool DatabaseError::isNotADatabase() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
 // ---------------------------------------------------------------- Statement
 
@@ -18,7 +20,7 @@ Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
         std::string message = sqlite3_errmsg(db);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw DatabaseError(message, sql);
+        throw DatabaseError(message, sql, sqlite3_extended_errcode(db));
     }
     if (!stmt_)
         throw DatabaseError("empty statement", sql);
@@ -44,7 +46,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 
 void Statement::check(int rc) const {
     if (rc != SQLITE_OK)
-        throw DatabaseError(sqlite3_errmsg(db_), sql_);
+        throw DatabaseError(sqlite3_errmsg(db_), sql_, rc);
 }
 
 Statement& Statement::bind(int index, const SqlValue& value) {
@@ -90,7 +92,7 @@ bool Statement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw DatabaseError(sqlite3_errmsg(db_), sql_);
+    throw DatabaseError(sqlite3_errmsg(db_), sql_, sqlite3_extended_errcode(db_));
 }
 
 void Statement::run() {
@@ -163,9 +165,10 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "cannot open database";
+        const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DatabaseError(message + ": " + path);
+        throw DatabaseError(message + ": " + path, {}, code);
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
@@ -176,20 +179,26 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     } catch (const DatabaseError& e) {
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DatabaseError(std::string(e.what()) + ": " + path);
+        throw DatabaseError(std::string(e.what()) + ": " + path, {}, e.code());
     }
 }
 
 Database::~Database() { close(); }
 
-Database::Database(Database&& other) noexcept : db_(other.db_), path_(std::move(other.path_)) { other.db_ = nullptr; }
+Database::Database(Database&& other) noexcept
+    : db_(other.db_), path_(std::move(other.path_)), openTransactions_(other.openTransactions_) {
+    other.db_ = nullptr;
+    other.openTransactions_ = 0;
+}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         close();
         db_ = other.db_;
         path_ = std::move(other.path_);
+        openTransactions_ = other.openTransactions_;
         other.db_ = nullptr;
+        other.openTransactions_ = 0;
     }
     return *this;
 }
@@ -209,7 +218,7 @@ void Database::exec(const std::string& sql) {
     if (rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
-        throw DatabaseError(message, sql);
+        throw DatabaseError(message, sql, sqlite3_extended_errcode(db_));
     }
 }
 
@@ -290,34 +299,41 @@ bool Database::columnExists(const std::string& table, const std::string& column,
     return false;
 }
 
-void Database::begin() { exec("BEGIN IMMEDIATE"); }
-void Database::commit() { exec("COMMIT"); }
-void Database::rollback() { exec("ROLLBACK"); }
 bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
 // -------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database& db) : db_(db), nested_(db.inTransaction()) {
-    db_.exec(nested_ ? "SAVEPOINT nested_transaction" : "BEGIN IMMEDIATE");
+// A savepoint outside any transaction begins a deferred one, and releasing
+// the outermost commits it.
+Transaction::Transaction(Database& db)
+    : db_(db), savepoint_("lumivara_change_" + std::to_string(db.openTransactions_)) {
+    db_.exec("SAVEPOINT " + savepoint_);
+    ++db_.openTransactions_;
 }
 
 Transaction::~Transaction() {
-    if (!done_ && db_.inTransaction()) {
+    if (!done_) {
+        --db_.openTransactions_;
+        // The outermost ends with a plain rollback: going back to its
+        // savepoint and releasing it would commit, and rewrite the file's
+        // header, although nothing changed. SQLite may already have rolled
+        // the whole transaction back (a full disk, an I/O error): then there
+        // is nothing left to go back to.
         try {
-            if (nested_)
-                db_.exec("ROLLBACK TO nested_transaction; RELEASE nested_transaction");
-            else
-                db_.rollback();
+            if (db_.openTransactions_ == 0) {
+                db_.exec("ROLLBACK");
+            } else {
+                db_.exec("ROLLBACK TO " + savepoint_);
+                db_.exec("RELEASE " + savepoint_);
+            }
         } catch (...) {
         }
     }
 }
 
 void Transaction::commit() {
-    if (nested_)
-        db_.exec("RELEASE nested_transaction");
-    else
-        db_.commit();
+    db_.exec("RELEASE " + savepoint_);
+    --db_.openTransactions_;
     done_ = true;
 }
 

@@ -15,14 +15,20 @@ struct sqlite3_stmt;
 namespace lumivara {
 
 // A failed database operation; carries the statement that failed so the
-// user sees what went wrong.
+// user sees what went wrong, and SQLite's extended result code (0 when the
+// failure is our own) so callers can tell a damaged or locked file from a
+// foreign one.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, std::string sql = {});
+    DatabaseError(const std::string& message, std::string sql = {}, int code = 0);
     const std::string& sql() const { return sql_; }
+    int code() const { return code_; }
+    // The file is no SQLite database at all (rather than locked, damaged, unreadable).
+    bool isNotADatabase() const;
 
 private:
     std::string sql_;
+    int code_ = 0;
 };
 
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
@@ -121,20 +127,22 @@ public:
     std::vector<std::string> columnNames(const std::string& table, const std::string& schema = "main");
     bool columnExists(const std::string& table, const std::string& column, const std::string& schema = "main");
 
-    void begin();
-    void commit();
-    void rollback();
     bool inTransaction() const;
 
 private:
+    friend class Transaction;
     sqlite3* db_ = nullptr;
     std::string path_;
+    int openTransactions_ = 0;
 };
 
 // Commits on commit(); rolls back when destroyed without it, so an exception
-// anywhere in a multi-statement change leaves the file as it was. Inside a
-// transaction already open it is a savepoint: a command's steps share one
-// commit (one write to disk) and each still undoes only its own changes.
+// anywhere in a multi-statement change leaves the file as it was.
+// Transactions nest: an inner one is a savepoint of the outer, so a command
+// can make all its steps one change while each step stays whole on its own.
+// They start deferred: only the databases a transaction writes are locked
+// and journalled, so a change of the project alone never needs a journal
+// spanning the attached catalog (which SQLite would put beside the project).
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -145,8 +153,8 @@ public:
 
 private:
     Database& db_;
+    std::string savepoint_;
     bool done_ = false;
-    bool nested_ = false;
 };
 
 // Quotes an SQL identifier ("name" with inner quotes doubled). Identifiers are

@@ -2,10 +2,11 @@
 
 #include "app/Messages.h"
 #include "app/TextOps.h"
+#include "data/ProjectJsonReading.h"
 #include "data/ProjectTables.h"
 #include "data/TDMPannNew.h"
 
-#include <set>
+#include <optional>
 
 namespace lumivara {
 
@@ -36,47 +37,11 @@ json toJson(const Record& record) {
 }
 
 template <class Record>
-Record fromJson(const json& object) {
-    if (!object.is_object())
-        throw ProjectImportError(msg(90002_msg) + ": " + object.dump());
-    Record record;
-    for (const auto& column : table<Record>().columns) {
-        auto found = object.find(column.name);
-        if (found == object.end())
-            continue;
-        std::visit(
-            [&](auto member) {
-                auto& value = record.*member;
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::optional<std::int64_t>> || std::is_same_v<T, std::optional<double>>)
-                    value = found->is_null() ? std::nullopt : T(found->template get<typename T::value_type>());
-                else
-                    value = found->template get<T>();
-            },
-            column.member);
-    }
-    return record;
-}
-
-template <class Record>
 json listToJson(const std::vector<Record>& records) {
     json list = json::array();
     for (const auto& record : records)
         list.push_back(toJson(record));
     return list;
-}
-
-template <class Record>
-std::vector<Record> listFromJson(const json& project, const char* key) {
-    std::vector<Record> records;
-    auto found = project.find(key);
-    if (found == project.end() || found->is_null())
-        return records;
-    if (!found->is_array())
-        throw ProjectImportError(msg(90002_msg) + ": " + key);
-    for (const auto& object : *found)
-        records.push_back(fromJson<Record>(object));
-    return records;
 }
 
 template <class Record>
@@ -95,20 +60,16 @@ void emptyProjectTables(Database& db, const json& project) {
         db.exec("DELETE FROM TXDatigen");
 }
 
-// Room numbers and manifold codes are keys: the JSON may not repeat one.
-void refuseRepeatedKeys(const std::vector<Room>& rooms, const std::vector<Manifold>& manifolds) {
-    std::set<std::int64_t> numbers;
-    for (const auto& room : rooms)
-        if (room.Amb && !numbers.insert(*room.Amb).second)
-            throw ProjectImportError(msg(1489_msg) + ": " + std::to_string(*room.Amb));
-    std::set<std::string> codes;
-    for (const auto& manifold : manifolds)
-        if (!codes.insert(lowerAscii(manifold.Codice)).second)
-            throw ProjectImportError(msg(1489_msg) + ": " + manifold.Codice);
+std::string roomName(const Room& room, std::size_t index) {
+    return RecordPlace{"rooms", index, true, "TXAmbienti", room.Amb ? "Amb " + std::to_string(*room.Amb) : ""}.text() +
+           " " + shortValueText(json(room.Desc));
 }
 
-std::string roomName(const Room& room) {
-    return (room.Amb ? std::to_string(*room.Amb) : std::string("?")) + " - " + room.Desc;
+template <class Record>
+std::optional<Record> singleRecord(const json& project, const char* key) {
+    if (!given(project, key))
+        return std::nullopt;
+    return readRecord<Record>(project[key], RecordPlace{key, 0, false, table<Record>().name, {}});
 }
 
 } // namespace
@@ -131,42 +92,38 @@ json exportProject(TDMPannNew& module) {
 }
 
 void importProject(TDMPannNew& module, const json& project) {
-    if (!project.is_object() || project.value("format", "") != kFormat)
+    if (!project.is_object() || !project.contains("format") || project["format"] != kFormat)
         throw ProjectImportError(msg(90002_msg) + ": \"format\" is not \"" + kFormat + "\"");
-    try {
-        auto rooms = listFromJson<Room>(project, "rooms");
-        auto manifolds = listFromJson<Manifold>(project, "manifolds");
-        auto circuits = listFromJson<Circuit>(project, "circuits");
-        auto passages = listFromJson<Passage>(project, "passages");
-        auto defaultPassages = listFromJson<DefaultPassage>(project, "default_passages");
-        auto rolls = listFromJson<Roll>(project, "rolls");
-        refuseRepeatedKeys(rooms, manifolds);
+    ImportedRecords records;
+    records.rooms = readRecordList<Room>(project, "rooms");
+    records.manifolds = readRecordList<Manifold>(project, "manifolds");
+    records.circuits = readRecordList<Circuit>(project, "circuits");
+    records.passages = readRecordList<Passage>(project, "passages");
+    records.defaultPassages = readRecordList<DefaultPassage>(project, "default_passages");
+    records.rolls = readRecordList<Roll>(project, "rolls");
+    auto header = singleRecord<ProjectHeader>(project, "header");
+    auto general = singleRecord<GeneralData>(project, "general");
+    checkReferences(records, module.catalog());
 
-        Database& db = module.connection();
-        Transaction transaction(db);
-        emptyProjectTables(db, project);
-        if (given(project, "header")) {
-            auto header = fromJson<ProjectHeader>(project["header"]);
-            insertRecord(db, header);
-        }
-        if (given(project, "general")) {
-            auto general = fromJson<GeneralData>(project["general"]);
-            insertRecord(db, general);
-        }
-        for (auto& room : rooms) {
-            if (auto failure = module.prepareRoom(room))
-                throw ProjectImportError(roomName(room) + ": " + *failure);
-            insertRecord(db, room);
-        }
-        insertAll(db, manifolds);
-        insertAll(db, circuits);
-        insertAll(db, passages);
-        insertAll(db, defaultPassages);
-        insertAll(db, rolls);
-        transaction.commit();
-    } catch (const nlohmann::json::exception& e) {
-        throw ProjectImportError(msg(90002_msg) + ": " + e.what());
+    Database& db = module.connection();
+    Transaction transaction(db);
+    emptyProjectTables(db, project);
+    if (header)
+        insertRecord(db, *header);
+    if (general)
+        insertRecord(db, *general);
+    for (std::size_t i = 0; i < records.rooms.size(); ++i) {
+        Room& room = records.rooms[i];
+        if (auto failure = module.prepareRoom(room))
+            throw ProjectImportError(roomName(room, i) + ": " + *failure);
+        insertRecord(db, room);
     }
+    insertAll(db, records.manifolds);
+    insertAll(db, records.circuits);
+    insertAll(db, records.passages);
+    insertAll(db, records.defaultPassages);
+    insertAll(db, records.rolls);
+    transaction.commit();
     module.setRecalculationPending();
 }
 

@@ -122,22 +122,30 @@ ProjectOpenHooks& projectOpenHooks() {
     return hooks;
 }
 
-std::optional<MessageId> projectFileProblem(const std::string& path) {
+std::string ProjectFileProblem::text() const {
+    return detail.empty() ? messageBoxText(message) : msg(message) + ": " + detail;
+}
+
+std::optional<ProjectFileProblem> projectFileProblem(const std::string& path) {
     if (!fileExists(path) || std::filesystem::is_directory(path))
-        return 1506_msg;
+        return ProjectFileProblem{1506_msg, {}};
     try {
-        Database candidate(path, Database::OpenMode::ReadOnly);
+        // Read-write where the file allows it: only a writer can roll back
+        // the journal of an interrupted change, and SQLite does so on the
+        // first read. A file the user may not write opens for reading.
+        Database candidate(path, Database::OpenMode::ReadWrite);
         if (candidate.tableExists("TXprogetto") && candidate.tableExists("TXAmbienti"))
             return std::nullopt;
-    } catch (const DatabaseError&) {
-        // Not an SQLite file.
+    } catch (const DatabaseError& error) {
+        if (!error.isNotADatabase())
+            return ProjectFileProblem{82000_msg, error.what()};
     }
-    return 90001_msg;
+    return ProjectFileProblem{90001_msg, {}};
 }
 
 bool openProject(const std::string& path) {
     if (auto problem = projectFileProblem(path)) {
-        showMessage(*problem);
+        userInterface().showMessageText(problem->text());
         return false;
     }
     const ProjectOpenHooks& hooks = projectOpenHooks();

@@ -24,9 +24,17 @@ struct ProjectOpenHooks {
 // The installed hooks; each pointer may be replaced by the part that owns it.
 ProjectOpenHooks& projectOpenHooks();
 
-// Why a file cannot be opened as a project: missing (1506), or not a project
-// file (not SQLite, or without the header and room tables).
-std::optional<MessageId> projectFileProblem(const std::string& path);
+// Why a file cannot be opened as a project: missing (1506), not a project
+// file (90001: not SQLite, or without the header and room tables), or a
+// project file that cannot be read now (82000, with SQLite's reason: locked,
+// damaged, unreadable). A journal left by a crash is rolled back first, so a
+// project whose last change was cut short opens as it was before it.
+struct ProjectFileProblem {
+    MessageId message;
+    std::string detail;   // what SQLite said, for 82000
+    std::string text() const;
+};
+std::optional<ProjectFileProblem> projectFileProblem(const std::string& path);
 
 // The project open procedure. A file that is not a project is refused with
 // its message before anything changes; false then.

@@ -92,6 +92,14 @@ std::string sqliteColumnType(const std::string& typeName, std::int64_t size) {
 
 SchemaUpgrade upgradeProjectSchema(Database& project, Database& programData) {
     SchemaUpgrade upgrade;
+    const bool hasRelease = project.tableExists("TXRELEASE");
+    upgrade.previousRelease = hasRelease ? storedRelease(project) : 0;
+    const bool releaseDiffers =
+        std::fabs(upgrade.previousRelease - kProjectRelease) > kReleaseTolerance + kDecimalSlack;
+    // A current file is only read: it may lie in a folder the user cannot
+    // write, and a transaction that changes nothing still takes a lock.
+    if (hasRelease && !releaseDiffers && project.tableExists("TXAmbCol_defa") && project.tableExists("TXincr_esp"))
+        return upgrade;
     // Attaching is not allowed inside a transaction.
     project.attach(programData.path(), kSourceAlias);
     try {
@@ -101,13 +109,12 @@ SchemaUpgrade upgradeProjectSchema(Database& project, Database& programData) {
                          "LL REAL, CONSTRAINT A1NN UNIQUE (A1, NN))");
             upgrade.tablesAdded = true;
         }
-        if (!project.tableExists("TXRELEASE")) {
+        if (!hasRelease) {
             project.exec("CREATE TABLE TXRELEASE (Release_qvz REAL)");
             storeRelease(project, 0);
             upgrade.tablesAdded = true;
         }
-        upgrade.previousRelease = storedRelease(project);
-        if (std::fabs(upgrade.previousRelease - kProjectRelease) > kReleaseTolerance + kDecimalSlack) {
+        if (releaseDiffers) {
             upgrade.heatLossReadable = upgrade.previousRelease > 3.5;
             storeRelease(project, kProjectRelease);
             for (const auto& row : conversionRowsAbove(programData, upgrade.previousRelease))

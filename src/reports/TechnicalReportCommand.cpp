@@ -1,6 +1,7 @@
 #include "reports/TechnicalReportCommand.h"
 
 #include "app/FileOps.h"
+#include "app/Messages.h"
 #include "app/Process.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
@@ -59,7 +60,7 @@ bool runTechnicalReportCommand(const std::string& outputFile, const PrintoutConv
     assignRolls(project, data);
 
     SetTemplateBaseFolder((fs::path(process().suiteRoot) / "WORD" / currentFile().editionCode).string() + "/");
-    SetPrintLanguage(process().language + 1);
+    SetPrintLanguage(effectiveLanguage(process().language) + 1);
     const TemporaryFolder run;
     prepareConversionFolder(run.path());
     if (!PrintTechnicalReport(data, project.connection(), run.path()))

@@ -1,11 +1,16 @@
 #pragma once
 // A private folder below the system's temporary folder for the files of one
 // print run, so that two runs never overwrite each other's files. Removed
-// with its content at the end of its scope.
+// with its content at the end of its scope. The folder's name carries the
+// process id, so that a later run can remove the folders of runs that were
+// killed (never those of a process still alive).
 
 #include <string>
 
 namespace lumivara {
+
+// Removes this user's print folders in the folder whose process has ended.
+void removeStalePrintFolders(const std::string& temporaryFolder);
 
 class TemporaryFolder {
 public:

@@ -45,8 +45,13 @@ std::vector<AssignmentCircuit> circuitsByPipe(Database& project, const Calculate
 } // namespace
 
 std::vector<PipeAssignment> assignProjectRolls(Database& project, const CalculatedCircuits& calculated) {
+    // The old rolls go and the new ones come in one change: a run cut short
+    // never leaves a project with only some pipes' rolls.
+    Transaction change(project);
     executeStoredQuery(project, "TXRotoli_del");
-    return assignCircuitsToRolls(project, circuitsByPipe(project, calculated));
+    auto assignments = assignCircuitsToRolls(project, circuitsByPipe(project, calculated));
+    change.commit();
+    return assignments;
 }
 
 } // namespace lumivara::rolls

@@ -39,7 +39,7 @@ protected:
         module.postManifold(manifold);
         Roll roll;
         roll.ID = 7;
-        roll.Codtubo = "T17";
+        roll.Codtubo = "PEX17";
         roll.confez = 200;
         module.postRoll(roll);
         Circuit circuit;
@@ -104,17 +104,19 @@ TEST_F(ProjectJsonTest, InvalidDataIsRefusedAndNothingIsWritten) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {"room without area", [](json& p) { p["rooms"][1]["SupT"] = 0; }, "2 - Bagno: Hai dimenticato la superfice"},
-        {"room number twice", [](json& p) { p["rooms"][1]["Amb"] = 1; }, msg(1489_msg) + ": 1"},
+        {"room without area", [](json& p) { p["rooms"][1]["SupT"] = 0; }, "rooms[1] (TXAmbienti, Amb 2) \"Bagno\": Hai dimenticato la superfice"},
+        {"room number twice", [](json& p) { p["rooms"][1]["Amb"] = 1; },
+         msg(1489_msg) + ": rooms[1] (TXAmbienti, Amb 1), Amb = 1"},
         {"manifold code twice",
          [](json& p) {
              json repeated = p["manifolds"][0];
              repeated["Codice"] = "NORD";
              p["manifolds"].push_back(repeated);
          },
-         "NORD"},
+         "manifolds[1] (TXCollettori, Codice NORD), Codice = \"NORD\""},
         {"rooms not a list", [](json& p) { p["rooms"] = "x"; }, "rooms"},
-        {"number as text", [](json& p) { p["circuits"][0]["Codamb"] = "uno"; }, "type"},
+        {"number as text", [](json& p) { p["circuits"][0]["Codamb"] = "uno"; },
+         "circuits[0] (TXCircuiti, id_circuito 41), Codamb = \"uno\""},
         {"foreign format", [](json& p) { p["format"] = "other"; }, "format"},
     };
     for (const Case& c : cases) {

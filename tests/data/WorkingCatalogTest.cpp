@@ -65,10 +65,11 @@ TEST_F(WorkingCatalogTest, RestoreGoesThroughTheDatabaseLocking) {
     Database other(beside);
     EXPECT_EQ(content(other), "changed");
 
-    other.begin();
-    EXPECT_EQ(content(other), "changed");
-    EXPECT_EQ(restoreWorkingCatalog(master, beside), CatalogRestore::InUse);
-    other.rollback();
+    {
+        Transaction reading(other);
+        EXPECT_EQ(content(other), "changed");
+        EXPECT_EQ(restoreWorkingCatalog(master, beside), CatalogRestore::InUse);
+    }
     EXPECT_EQ(content(other), "changed");
 
     EXPECT_EQ(restoreWorkingCatalog(master, beside), CatalogRestore::Restored);

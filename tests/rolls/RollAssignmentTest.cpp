@@ -151,15 +151,18 @@ TEST_F(RollAssignmentTest, ACircuitLongerThanEveryRollIsNamedAndItsPipeGetsNoRol
     EXPECT_EQ(circuitValue("id_rotolo", 2), 99);
 }
 
-TEST_F(RollAssignmentTest, AFailedWriteLeavesThePipeAsItWas) {
+TEST_F(RollAssignmentTest, AFailedWriteLeavesEveryPipeAsItWas) {
     addCircuits({1, 2, 2});
     fixture.project.exec("CREATE TRIGGER locked BEFORE UPDATE ON TXCircuiti WHEN NEW.id_circuito = 3 "
                          "BEGIN SELECT RAISE(ABORT, 'circuit locked'); END");
     RecordedInterface ui;
     EXPECT_THROW(assign({{1, 70}, {2, 60}, {3, 50}}), DatabaseError);
+    // The first pipe's rolls were written before the second failed: gone
+    // with it, and the old roll is back.
     auto rolls = storedRolls();
-    ASSERT_EQ(rolls.size(), 1u); // the first pipe was stored before
-    EXPECT_EQ(rolls.begin()->second.pipeCode, "MS16");
+    ASSERT_EQ(rolls.size(), 1u);
+    EXPECT_EQ(rolls.begin()->first, 40);
+    EXPECT_EQ(circuitValue("id_rotolo", 1), 99);
     EXPECT_EQ(circuitValue("id_rotolo", 2), 99);
 }
 

@@ -1,0 +1,66 @@
+// The worst case of the removal of circuits too short: 5000 circuits drawn
+// in 10 rooms, so almost every circuit comes out too short and each pass of
+// the calculation removes one. The goal is the whole recalculation under 1 s.
+#include "app/Startup.h"
+#include "SilentInterface.h"
+#include "calc/ProjectFiles.h"
+#include "data/Tdati_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace lumivara;
+using namespace lumivara::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratchFolder() {
+    static const fs::path folder = [] {
+        fs::path path = fs::temp_directory_path() / ("lumivara-bench-short-" + std::to_string(::getpid()));
+        fs::create_directories(path);
+        ::setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+        startUp(std::string(LUMIVARA_SUITE_DIR) + "/lumivara");
+        setUserInterface(std::make_unique<bench::SilentInterface>());
+        currentFile().stateFolder = path.string();
+        installProjectCalculation();
+        return path;
+    }();
+    return folder;
+}
+
+// The crowded project, written once; each run starts from a fresh copy.
+fs::path crowdedProject() {
+    static const fs::path original = [] {
+        const fs::path path = scratchFolder() / "crowded-original.CQVZ";
+        newProject(path.string());
+        writeLargeProject(dataModule(), 7, {.rooms = 10, .manifolds = 2, .circuitsPerRoom = 500});
+        dataModule().disconnect();
+        currentFile().clearProjectFile();
+        return path;
+    }();
+    return original;
+}
+
+void BM_CrowdedRoomsRemovalPass(benchmark::State& state) {
+    const fs::path original = crowdedProject();
+    const fs::path copy = scratchFolder() / "crowded.CQVZ";
+    std::size_t removed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+        openProject(copy.string());
+        dataModule().setRecalculationPending();
+        state.ResumeTiming();
+        removed = RunRecalculationPass(dataModule(), {true, true, true, false}).deletedCircuits.size();
+    }
+    state.counters["rooms_with_removals"] = static_cast<double>(removed);
+    dataModule().disconnect();
+    currentFile().clearProjectFile();
+}
+BENCHMARK(BM_CrowdedRoomsRemovalPass)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
