@@ -336,10 +336,16 @@ void PropertyInspector::commitNumber(Entry& entry) {
 }
 
 bool PropertyInspector::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->isReadOnly())
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    // What is typed replaces the stored value: the editor selects it when it
+    // takes the focus, and on a click while it still holds the stored value
+    // (focused since the last value was confirmed). Selecting after the click
+    // has placed the cursor; once something is typed, clicks move the cursor.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const bool startsValue =
+        event->type() == QEvent::FocusIn ||
+        (event->type() == QEvent::MouseButtonRelease && edit && edit->hasFocus() && !edit->isModified());
+    if (edit && !edit->isReadOnly() && startsValue)
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     return QTreeWidget::eventFilter(watched, event);
 }
 

@@ -152,6 +152,9 @@ private slots:
         QTest::keyClicks(pressure, "2400");
         QTest::keyClick(pressure, Qt::Key_Return);
         QCOMPARE(dataModule().generalData()->MaxPa, 2400.0);
+        // A click into the editor that kept the focus starts a new value too.
+        clickAndType(pressure, "2300");
+        QCOMPARE(dataModule().generalData()->MaxPa, 2300.0);
         QVERIFY(dataModule().room(1)->SupMarg >= 0);
         QVERIFY(dataModule().room(1)->TSot < 100);
         QVERIFY(dataModule().generalData()->Tsot < 100);
