@@ -269,6 +269,11 @@ void TFMainNew::runRecalculationPass(const RecalculationOptions& options) {
 }
 
 void TFMainNew::recalculationFinished(const RecalculationOutcome& outcome) {
+    // The pass may have written the supply temperature or the floor limit into
+    // the general data: the window's copy follows, or its next post would put
+    // the old values back.
+    if (auto general = module().generalData())
+        general_ = *general;
     if (outcome.changedSupplyTemperature)
         userInterface().showMessageText(supplyTemperatureChangeText(*outcome.changedSupplyTemperature));
     if (outcome.rebuildTree)

@@ -110,8 +110,12 @@ private slots:
 
         window->selectNode(NodeKind::GeneralData);
         QLineEdit* below = editor(window->pages().dxDBInspector7, "Tsot");
+        const double supply = dataModule().generalData()->Temp_progetto;
+        QVERIFY(supply > 0); // chosen by the pass when the project opened
         clickAndType(below, "15");
         QCOMPARE(dataModule().generalData()->Tsot, 15.0);
+        // Posting the general data keeps what the calculation wrote into them.
+        QCOMPARE(dataModule().generalData()->Temp_progetto, supply);
         QVERIFY(shown().messages.empty());
     }
 
