@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include "app/Startup.h"
+#include "calc/RecalculationPass.h"
+#include "data/Tdati_file.h"
 
 #include <atomic>
 #include <cstdio>
@@ -52,6 +54,14 @@ void startUpOnSuite() {
     static const std::string config = (fs::temp_directory_path() / ("lumivara-config-" + std::to_string(::getpid()))).string();
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     startUp(suiteDir() + "/lumivara");
+}
+
+std::unique_ptr<ScratchFolder> startUpForWindows() {
+    startUpOnSuite();
+    auto scratch = std::make_unique<ScratchFolder>();
+    currentFile().stateFolder = scratch->path().string();
+    installProjectCalculation();
+    return scratch;
 }
 
 } // namespace lumivara::test

@@ -5,6 +5,7 @@
 #include "app/UserInterface.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,10 @@ std::string runCli(const std::string& arguments, int& status);
 // Runs the start-up on the build's suite tree with a private configuration
 // folder, so that tests never read or write the user's real settings.
 void startUpOnSuite();
+
+// The start-up of the window tests: on the suite as above, with the process's
+// state files in a private folder (returned) and the project calculation
+// installed, as the program's own start-up does.
+std::unique_ptr<ScratchFolder> startUpForWindows();
 
 } // namespace lumivara::test

@@ -83,11 +83,8 @@ class CalcDialogsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        test::startUpOnSuite();
-        scratch = std::make_unique<test::ScratchFolder>();
-        currentFile().stateFolder = scratch->path().string();
+        scratch = test::startUpForWindows();
         process().language = 1;
-        installProjectCalculation();
     }
 
     void init() {

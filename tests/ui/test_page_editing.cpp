@@ -71,10 +71,7 @@ class PageEditingTest : public QObject {
 
 private slots:
     void initTestCase() {
-        test::startUpOnSuite();
-        scratch = std::make_unique<test::ScratchFolder>();
-        currentFile().stateFolder = scratch->path().string();
-        installProjectCalculation();
+        scratch = test::startUpForWindows();
     }
 
     void init() {
