@@ -98,6 +98,19 @@ TEST_F(BillRecomputation, TheSecondLoadRunsOnlyBesideATableOfExactlyItsName) {
     EXPECT_EQ(units(fixture.project, "TAMB"), 13);
 }
 
+TEST_F(BillRecomputation, WarningsNameTheCasesThatApply) {
+    // 14 circuits on PT: more outlets than the largest body (12).
+    fixture.project.exec("UPDATE TXCollettori SET Ncircuiti = 14 WHERE Codice = 'PT'");
+    fixture.attach();
+    recomputeBill(fixture.project);
+    std::vector<std::string> codes;
+    for (const auto& warning : billWarnings(fixture.project))
+        codes.push_back(warning.Codice);
+    // By short description: manifold, joint profile, loose pipe.
+    EXPECT_EQ(codes, (std::vector<std::string>{"MCD12", "GDP200", "PEX16-M"}));
+    EXPECT_EQ(units(fixture.project, "MCD12"), 1);
+}
+
 TEST_F(BillRecomputation, ChoosingTheSecondAlternativeSwapsTheArticle) {
     fixture.changeCatalog("UPDATE AQVZALTERN SET DESC_ALTERN = 'Collettore con flussimetri dell''impianto' "
                           "WHERE COD_CALCOLO = 'COLLETTORE' AND ALTERN = 2");
