@@ -1,0 +1,22 @@
+#pragma once
+// Runs the word processor of a PDF copy as a process behind a progress
+// window with a cancel button: the program's windows stay responsive while
+// it converts, and a cancel ends the process and leaves no copy.
+
+#include "reports/PdfCopy.h"
+
+#include <functional>
+
+class QProgressDialog;
+class QWidget;
+
+namespace lumivara::ui {
+
+// Shows the progress window; shown window-modal unless replaced (tests
+// cancel through it).
+using ProgressPresenter = std::function<void(QProgressDialog& progress)>;
+
+// True when the copy was written; a cancel returns false without a message.
+bool runPdfCopy(PdfCopyJob& job, QWidget* parent, const ProgressPresenter& present = {});
+
+} // namespace lumivara::ui
