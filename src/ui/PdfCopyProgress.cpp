@@ -12,6 +12,34 @@
 
 namespace lumivara::ui {
 
+namespace {
+
+class SkippingRtfOpening : public UserInterface {
+public:
+    explicit SkippingRtfOpening(UserInterface& frontEnd) : frontEnd_(frontEnd) {}
+    void showMessageText(const std::string& text) override { frontEnd_.showMessageText(text); }
+    bool askYesNo(const std::string& text, const std::string& caption, bool defaultAnswer) override {
+        using lumivara::operator""_msg;
+        if (text.starts_with(msg(199_msg) + " "))
+            return false;
+        return frontEnd_.askYesNo(text, caption, defaultAnswer);
+    }
+    void progress(const std::string& title, int percent) override { frontEnd_.progress(title, percent); }
+    void openDocument(const std::string& path) override { frontEnd_.openDocument(path); }
+    void openHelpPage(const std::string& htmlPath) override { frontEnd_.openHelpPage(htmlPath); }
+
+private:
+    UserInterface& frontEnd_;
+};
+
+} // namespace
+
+RtfOpeningSkipped::RtfOpeningSkipped() : frontEnd_(setUserInterface(nullptr)) {
+    setUserInterface(std::make_unique<SkippingRtfOpening>(*frontEnd_));
+}
+
+RtfOpeningSkipped::~RtfOpeningSkipped() { setUserInterface(std::move(frontEnd_)); }
+
 bool runPdfCopy(PdfCopyJob& job, QWidget* parent, const ProgressPresenter& present) {
     using lumivara::operator""_msg;
     QProgressDialog progress(QString::fromStdString(msg(94003_msg)), QString::fromStdString(msg(1648_msg)), 0, 0,

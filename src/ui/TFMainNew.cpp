@@ -395,7 +395,9 @@ bool TFMainNew::technicalReportCommand() {
 void TFMainNew::technicalReportPdfCommand() {
     const std::string rtf = technicalReportPath();
     QString target = choosePdfFile_(QString::fromStdString(rtf.substr(0, rtf.size() - 4) + ".pdf"));
-    if (target.isEmpty() || !technicalReportCommand())
+    if (target.isEmpty())
+        return;
+    if (const RtfOpeningSkipped skipped; !technicalReportCommand())
         return;
     if (!isPdfPath(target.toStdString()))
         target += QStringLiteral(".pdf");

@@ -35,5 +35,11 @@ dpkg-deb -f "$deb" Suggests | grep -q libreoffice-writer || fail "LibreOffice is
 [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] || exit 0
 dpkg -i "$deb" >/dev/null
 [ "$(/usr/bin/lumivara-cli msg 1982 --lang en)" = Projects ] || fail "the installed program does not run"
+# The triggers of the MIME database and of the menu's cache registered the type.
+grep -q "application/x-lumivara-project:\*\.cqvz" /usr/share/mime/globs2 || fail "the project type is not registered"
+if command -v update-desktop-database >/dev/null 2>&1; then
+    grep -q "application/x-lumivara-project=org.lumivara.Lumivara.desktop" /usr/share/applications/mimeinfo.cache ||
+        fail "the menu entry does not open projects"
+fi
 dpkg -r lumivara >/dev/null
 [ ! -e /usr/lib/lumivara ] && [ ! -e /usr/bin/lumivara-cli ] || fail "removing the package left files behind"

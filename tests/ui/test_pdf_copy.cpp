@@ -92,13 +92,14 @@ private slots:
     void aChosenFileBecomesThePdfCopy() {
         if (findPdfConverter().empty())
             QSKIP("LibreOffice is not installed");
-        (**ui).answer = false;
         savePdf();
         QFile pdf(target);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.read(4), QByteArray("%PDF"));
         QVERIFY(QFileInfo::exists(QString::fromStdString(technicalReportPath())));
         QVERIFY(hasMessage((**ui).messages, msg(81_msg) + " " + target.toStdString()));
+        // Asked for a PDF, the user is offered the PDF, not the RTF.
+        QCOMPARE((**ui).documents, std::vector<std::string>{target.toStdString()});
     }
 
     void aCancelEndsTheConversionAndLeavesNoCopy() {
