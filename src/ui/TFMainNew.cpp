@@ -404,10 +404,11 @@ void TFMainNew::technicalReportPdfCommand() {
     const std::string converter = requirePdfConverter(rtf);
     if (converter.empty())
         return;
-    runGuarded([&] {
-        PdfCopyJob job(converter, rtf, target.toStdString());
-        return runPdfCopy(job, this);
-    });
+    // The conversion runs without the wait cursor: the window stays usable
+    // and its progress window offers a cancel.
+    std::optional<PdfCopyJob> job;
+    if (runGuarded([&] { job.emplace(converter, rtf, target.toStdString()); }))
+        runPdfCopy(*job, this);
 }
 
 void TFMainNew::showLanguageDialog() {
