@@ -6,10 +6,14 @@ add_test(NAME packaging.installed_suite
   COMMAND ${PACKAGING_TESTS_DIR}/installed-suite.sh ${CMAKE_BINARY_DIR} ${LUMIVARA_BUILD_UI})
 add_test(NAME packaging.desktop_files
   COMMAND ${PACKAGING_TESTS_DIR}/desktop-files.sh ${CMAKE_SOURCE_DIR}/packaging ${DEMO_PROJECT})
-add_test(NAME packaging.debian_package
-  COMMAND ${PACKAGING_TESTS_DIR}/debian-package.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(packaging.desktop_files packaging.debian_package PROPERTIES SKIP_RETURN_CODE 77)
-set_tests_properties(packaging.installed_suite packaging.debian_package PROPERTIES RESOURCE_LOCK build_install)
+set_tests_properties(packaging.desktop_files PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(packaging.installed_suite PROPERTIES RESOURCE_LOCK build_install)
+# The package is the desktop program's: without the window there is none.
+if(LUMIVARA_BUILD_UI)
+  add_test(NAME packaging.debian_package
+    COMMAND ${PACKAGING_TESTS_DIR}/debian-package.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  set_tests_properties(packaging.debian_package PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK build_install)
+endif()
 
 # The conversion itself only where the word processor is installed.
 set(PDF_CONVERTER_ARGUMENT)
