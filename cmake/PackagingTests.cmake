@@ -1,6 +1,6 @@
 # Tests of the installed suite, the desktop files, the Debian package and the
-# PDF copies. They install or package the build as it is, so each one runs
-# alone against the build tree (install_manifest.txt, CPack's staging).
+# PDF copies. The two that install the build as it is take turns: both write
+# install_manifest.txt into the build tree.
 set(PACKAGING_TESTS_DIR ${CMAKE_SOURCE_DIR}/tests/packaging)
 add_test(NAME packaging.installed_suite
   COMMAND ${PACKAGING_TESTS_DIR}/installed-suite.sh ${CMAKE_BINARY_DIR} ${LUMIVARA_BUILD_UI})
