@@ -182,13 +182,13 @@ TEST_F(RepeatedPass, DemoWithShortCircuitsAsFromScratch) {
 // most are too short; the perturbed one adds absurd values, missing systems
 // and manifolds and runs crossing in cycles.
 TEST_F(RepeatedPass, CrowdedRoomsAsFromScratch) {
-    for (auto [randomSeed, shape] : {std::pair{7u, LargeProjectShape{6, 2, 30, false}},
-                                     std::pair{1234u, LargeProjectShape{40, 4, 8, true}}}) {
-        SCOPED_TRACE(randomSeed);
-        const std::string project = scratch.file("crowded" + std::to_string(randomSeed) + ".CQVZ");
+    for (auto [draw, shape] : {std::pair{7u, LargeProjectShape{6, 2, 30, false}},
+                               std::pair{1234u, LargeProjectShape{40, 4, 8, true}}}) {
+        SCOPED_TRACE(draw);
+        const std::string project = scratch.file("crowded" + std::to_string(draw) + ".CQVZ");
         installProjectCalculation();
         ASSERT_TRUE(newProject(project));
-        writeLargeProject(dataModule(), randomSeed, shape);
+        writeLargeProject(dataModule(), draw, shape);
         closeProject();
         EXPECT_GT(expectSameAsFromScratch(project), 10u);
     }
