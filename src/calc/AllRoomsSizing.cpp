@@ -42,12 +42,9 @@ double ProjectCalculation::roomSupply(const WorkRoom& room) const {
     SupplyTemperatureSources sources;
     sources.roomManifold = room.supplyTemperature;
     sources.projectSupply = projectSupplyTemperature;
-    for (const WorkCircuit& circuit : arrays.circuits)
-        if (circuit.Amb == room.Amb()) {
-            if (const WorkManifold* manifold = arrays.manifoldOf(circuit))
-                sources.firstCircuitManifolds.push_back(manifold->TH2O);
-            break;
-        }
+    if (auto circuits = arrays.circuitsOfRoom(room.Amb()); !circuits.empty())
+        if (const WorkManifold* manifold = arrays.manifoldOf(circuits.front()))
+            sources.firstCircuitManifolds.push_back(manifold->TH2O);
     return roomSupplyTemperature(generalDesign(), sources);
 }
 
@@ -77,15 +74,13 @@ void ProjectCalculation::applyCrossingRuns(WorkRoom& room) {
     RoomInput& in = room.sizing.input;
     room.crossingHeat = room.crossingLength = 0;
     double servedLength = 0, servedHeat = 0;
-    for (const SupplyRun& run : arrays.supplyRuns) {
-        if (run.crossedRoom == in.Amb && run.servedRoom != in.Amb) {
-            room.crossingHeat += run.heatPerMetre * 2 * run.effectiveLength;
-            room.crossingLength += 2 * run.effectiveLength;
-        }
-        if (run.servedRoom == in.Amb) {
-            servedLength += 2 * run.effectiveLength;
-            servedHeat += run.heatPerMetre * 2 * run.effectiveLength;
-        }
+    arrays.forEachCrossingRun(in.Amb, [&](const SupplyRun& run) {
+        room.crossingHeat += run.heatPerMetre * 2 * run.effectiveLength;
+        room.crossingLength += 2 * run.effectiveLength;
+    });
+    for (const SupplyRun& run : arrays.runsServingRoom(in.Amb)) {
+        servedLength += 2 * run.effectiveLength;
+        servedHeat += run.heatPerMetre * 2 * run.effectiveLength;
     }
     double own = 2 * in.adduzione;
     if (env_.edition == "VRQ")
@@ -134,9 +129,8 @@ void ProjectCalculation::sizeRoom(WorkRoom& room) {
 
 // A default run is laid once for every circuit of the room it serves.
 void ProjectCalculation::countDefaultRuns(const WorkRoom& room) {
-    for (SupplyRun& run : arrays.supplyRuns)
-        if (run.servedRoom == room.Amb())
-            run.effectiveLength = run.Dis ? run.L : run.L * std::max(room.results().circuits, 0);
+    for (SupplyRun& run : arrays.runsServingRoom(room.Amb()))
+        run.effectiveLength = run.Dis ? run.L : run.L * std::max(room.results().circuits, 0);
 }
 
 // The heat a run gives off on its way: what its room's pipe gives per metre,
@@ -151,9 +145,7 @@ void ProjectCalculation::computeSupplyRunValues(const WorkRoom& room) {
     const double meanSpacing = Am <= 0.1 ? std::max(so, sp) : ((A - Am) * so + Am * sp) / A;
     const double heatPerMetre = room.output / room.fieldLength;
     const double fo = sheet.lengthFactor(so), fp = sheet.lengthFactor(sp);
-    for (SupplyRun& run : arrays.supplyRuns) {
-        if (run.servedRoom != room.Amb())
-            continue;
+    for (SupplyRun& run : arrays.runsServingRoom(room.Amb())) {
         run.heatPerMetre = heatPerMetre;
         run.meanSpacing = static_cast<int>(meanSpacing + 0.5);
         run.occupiedPipeLength = so * ((A - Am) / A * fo) * 2 * run.effectiveLength / 1000;
@@ -179,12 +171,12 @@ void ProjectCalculation::SizeAllRooms() {
     // A room waits for the rooms whose runs cross it; when a whole pass
     // finds nothing ready (runs crossing in a cycle), the next takes them all.
     auto ready = [&](const WorkRoom& room) {
-        return std::all_of(arrays.supplyRuns.begin(), arrays.supplyRuns.end(), [&](const SupplyRun& run) {
-            if (run.crossedRoom != room.Amb() || run.servedRoom == room.Amb())
-                return true;
+        bool allProcessed = true;
+        arrays.forEachCrossingRun(room.Amb(), [&](const SupplyRun& run) {
             const WorkRoom* served = arrays.room(run.servedRoom);
-            return !served || served->processed;
+            allProcessed = allProcessed && (!served || served->processed);
         });
+        return allProcessed;
     };
     bool previousPassRecomputed = true;
     for (;;) {

@@ -69,20 +69,19 @@ std::string valvePosition(const TDati_tecnici_collettore& type, double requiredK
 void ProjectCalculation::ChooseManifoldTypes() {
     for (WorkManifold& manifold : arrays.manifolds)
         manifold.largestPipeDiameter = 0;
-    // Circuits come room by room: a room's pipe is looked up once.
-    const WorkRoom* pipeRoom = nullptr;
-    const Pipe* pipe = nullptr;
-    for (const WorkCircuit& c : arrays.circuits) {
-        WorkManifold* manifold = arrays.manifoldOf(c);
-        const WorkRoom* room = arrays.room(c.Amb);
-        if (!manifold || !room)
+    // A room's pipe, looked up once, in the manifolds of its circuits; a
+    // room number given twice is the first room's.
+    for (std::size_t i = 0; i < arrays.rooms.size(); ++i) {
+        const WorkRoom& room = arrays.rooms[i];
+        auto circuits = arrays.circuitsOfRoom(room.Amb());
+        if (circuits.empty() || (i > 0 && arrays.rooms[i - 1].Amb() == room.Amb()))
             continue;
-        if (room != pipeRoom) {
-            pipe = findSystemRecords(*env_.catalog, room->sizing.input.TipoPav).pipe;
-            pipeRoom = room;
-        }
-        if (pipe)
-            manifold->largestPipeDiameter = std::max(manifold->largestPipeDiameter, pipe->diame);
+        const Pipe* pipe = findSystemRecords(*env_.catalog, room.sizing.input.TipoPav).pipe;
+        if (!pipe)
+            continue;
+        for (const WorkCircuit& c : circuits)
+            if (WorkManifold* manifold = arrays.manifoldOf(c))
+                manifold->largestPipeDiameter = std::max(manifold->largestPipeDiameter, pipe->diame);
     }
     for (WorkManifold& manifold : arrays.manifolds) {
         if (manifold.code.empty())
@@ -142,6 +141,7 @@ void ProjectCalculation::AddCircuitToManifold(const WorkRoom& room, const WorkCi
 }
 
 void ProjectCalculation::ComputeValveSettings() {
+    stoppedAtCircuit_.reset(); // every circuit changes
     for (WorkCircuit& c : arrays.circuits) {
         c.valveSetting.clear();
         c.requiredKv = c.smallestKv = 0;

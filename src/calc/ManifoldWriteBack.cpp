@@ -3,9 +3,11 @@
 #include "calc/ManifoldWriteBack.h"
 
 #include "app/Numbers.h"
+#include "calc/ProjectCalculation.h"
 #include "app/TextOps.h"
 #include "data/TDMPannNew.h"
 
+#include <cmath>
 #include <vector>
 
 namespace lumivara {
@@ -48,6 +50,23 @@ void WriteManifoldResults(TDMPannNew& module, const WorkingArrays& arrays, const
                 "TipoCollettore = ? WHERE rowid = ?",
                 {m.Th2o, m.DaPa, m.Portata, m.Ncircuiti, m.Dpcirc, m.TipoCollettore, m.rowid});
     transaction.commit();
+}
+
+bool storeSupplyChange(TDMPannNew& module, const ProjectCalculation& calc) {
+    auto differs = [](double a, double b) { return std::abs(a - b) > 1e-9; };
+    bool changed = false;
+    for (Manifold& manifold : module.manifolds())
+        if (const WorkManifold* work = calc.arrays.manifold(manifold.Codice); work && differs(manifold.Th2o, work->TH2O)) {
+            manifold.Th2o = work->TH2O;
+            module.writeManifold(manifold);
+            changed = true;
+        }
+    if (auto general = module.generalData(); general && differs(general->Temp_progetto, calc.general().Temp_progetto)) {
+        general->Temp_progetto = calc.general().Temp_progetto;
+        module.postGeneralData(*general);
+        changed = true;
+    }
+    return changed;
 }
 
 } // namespace lumivara

@@ -11,7 +11,9 @@
 #include "data/ProjectRecords.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +100,12 @@ public:
                         const std::vector<DefaultPassage>& defaults);
     // All four, from the data of the project.
     std::optional<std::int64_t> Load(const ProjectData& data);
+    // The same working arrays as Load(data), where data is what the last
+    // load read less the circuit the last distribution stopped at
+    // (DistributeUntilShortCircuit): the circuits and runs are kept and set
+    // back to what was loaded, rooms and manifolds loaded again. Anything
+    // else loads it all.
+    std::optional<std::int64_t> LoadWithoutCircuit(const ProjectData& data, std::int64_t id_circuito);
 
     // ---- supply temperature
     std::int64_t FindDesignRoom();
@@ -117,6 +125,12 @@ public:
     // ---- sizing and distribution
     void SizeAllRooms();
     void DistributeAllRooms();
+    // The distribution up to the circuit too short that FindShortCircuit
+    // would find after the whole distribution, which it returns when it is
+    // removable; the circuits after it are left as they are. Without one, or
+    // when it is not removable, every room is distributed.
+    std::optional<RemovedCircuit> DistributeUntilShortCircuit(
+        const std::function<bool(const RemovedCircuit&)>& removable);
     void DistributeRoom(WorkRoom& room);
     void ComputeCircuit(WorkRoom& room, WorkCircuit& circuit, const CircuitShape& shape);
 
@@ -138,6 +152,13 @@ public:
 
 private:
     bool prepareRoom(WorkRoom& room, bool roomSizing);
+    std::optional<std::int64_t> loadRoomsAndManifolds(const ProjectData& data);
+    void numberCircuits();
+    void countRoomCircuits();
+    void startDistribution();
+    void distributeRoomAt(WorkRoom& room);
+    bool stopsAt(const WorkCircuit& computed);
+    std::optional<RemovedCircuit> firstShortCircuit(std::span<const WorkCircuit> circuits) const;
     void sizeRoom(WorkRoom& room);
     void applyCrossingRuns(WorkRoom& room);
     void countDefaultRuns(const WorkRoom& room);
@@ -151,6 +172,14 @@ private:
 
     CalculationEnvironment env_;
     GeneralData general_;
+    std::size_t nextRoomToDistribute_ = 0;
+    std::optional<std::int64_t> stoppedAtCircuit_;   // the distribution stopped at it, nothing else ran since
+    // While the distribution is to stop at the first circuit too short:
+    // whether the room being distributed may stop at it, which circuits may
+    // go, and the circuit it stopped at.
+    bool stopInsideRoom_ = false;
+    const std::function<bool(const RemovedCircuit&)>* removable_ = nullptr;
+    std::optional<RemovedCircuit> firstShortCircuit_;
 };
 
 ProjectCalculation& projectCalculationState();

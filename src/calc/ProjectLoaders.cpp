@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <sstream>
 #include <tuple>
 #include <unordered_map>
@@ -151,14 +150,9 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
     std::map<std::string, int> manifoldByKey;
     for (std::size_t i = arrays.manifolds.size(); i-- > 0;)
         manifoldByKey[manifoldKey(arrays.manifolds[i].code)] = static_cast<int>(i);
-    std::int64_t previousRoom = 0;
-    int sequence = 0;
     for (const auto& [Amb, key, id, c] : ordered) {
-        sequence = c->Codamb == previousRoom ? sequence + 1 : 1;
-        previousRoom = c->Codamb;
         WorkCircuit work;
         work.Amb = c->Codamb;
-        work.sequence = sequence;
         work.id_circuito = c->id_circuito;
         work.Codicecollettore = c->Codicecollettore;
         if (auto found = manifoldByKey.find(key); found != manifoldByKey.end())
@@ -172,26 +166,39 @@ void ProjectCalculation::LoadCircuits(const std::vector<Circuit>& circuits) {
         work.FXMarpasso = static_cast<int>(roundHalfToEven(finite(c->FXMarPasso)));
         arrays.circuits.push_back(std::move(work));
     }
-    std::map<std::int64_t, int> circuitsByRoom;
-    for (const WorkCircuit& c : arrays.circuits)
-        ++circuitsByRoom[c.Amb];
+    numberCircuits();
+    countRoomCircuits();
+}
+
+// A circuit's number within its room, from 1, in the order of the circuits.
+void ProjectCalculation::numberCircuits() {
+    std::int64_t previousRoom = 0;
+    int sequence = 0;
+    for (WorkCircuit& c : arrays.circuits) {
+        sequence = c.Amb == previousRoom ? sequence + 1 : 1;
+        previousRoom = c.Amb;
+        c.sequence = sequence;
+    }
+}
+
+void ProjectCalculation::countRoomCircuits() {
     for (WorkRoom& room : arrays.rooms)
-        room.circuitsEntered = circuitsByRoom[room.Amb()];
+        room.circuitsEntered = static_cast<int>(arrays.circuitsOfRoom(room.Amb()).size());
 }
 
 void ProjectCalculation::AssignRoomSupplyTemperatures() {
-    // The manifolds feeding each room, in manifold order.
-    std::map<std::int64_t, std::set<int>> feeding;
-    for (const WorkCircuit& c : arrays.circuits)
-        if (c.manifoldIndex >= 0)
-            feeding[c.Amb].insert(c.manifoldIndex);
+    std::vector<int> feeding;
     for (WorkRoom& room : arrays.rooms) {
         room.supplyTemperature = room.secondSupplyTemperature = 0;
-        auto found = feeding.find(room.Amb());
-        if (found == feeding.end())
-            continue;
+        // The manifolds feeding the room, in manifold order.
+        feeding.clear();
+        for (const WorkCircuit& c : arrays.circuitsOfRoom(room.Amb()))
+            if (c.manifoldIndex >= 0)
+                feeding.push_back(c.manifoldIndex);
+        std::sort(feeding.begin(), feeding.end());
+        feeding.erase(std::unique(feeding.begin(), feeding.end()), feeding.end());
         bool first = true;
-        for (int index : found->second) {
+        for (int index : feeding) {
             const double temperature = arrays.manifolds[static_cast<std::size_t>(index)].TH2O;
             if (first)
                 room.supplyTemperature = temperature;
@@ -235,26 +242,55 @@ void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, co
             return a.servedRoom < b.servedRoom;
         return a.Dis > b.Dis;
     });
-    for (std::size_t i = 0; i < arrays.supplyRuns.size(); ++i) {
-        SupplyRun& run = arrays.supplyRuns[i];
+    for (SupplyRun& run : arrays.supplyRuns) {
         run.servedRoomIndex = arrays.roomIndex(run.servedRoom);
-        run.effectiveLength = run.Dis ? run.L : 0;
-        if (run.Dis)
-            arrays.runsOfCircuit[run.id_circuito].push_back(i);
-        else
-            arrays.defaultRunsOfRoom[run.servedRoom].push_back(i);
+        run = run.asLoaded();
     }
+    arrays.indexSupplyRuns();
+}
+
+std::optional<std::int64_t> ProjectCalculation::loadRoomsAndManifolds(const ProjectData& data) {
+    ++generation;
+    stoppedAtCircuit_.reset();
+    general_ = data.general;
+    LoadManifolds(data.manifolds);
+    return LoadRooms(data.rooms, static_cast<double>(data.general.Temp_pavimento));
 }
 
 std::optional<std::int64_t> ProjectCalculation::Load(const ProjectData& data) {
     arrays.clear();
-    ++generation;
-    general_ = data.general;
-    LoadManifolds(data.manifolds);
-    auto newLimit = LoadRooms(data.rooms, static_cast<double>(data.general.Temp_pavimento));
+    auto newLimit = loadRoomsAndManifolds(data);
     LoadCircuits(data.circuits);
     AssignRoomSupplyTemperatures();
     LoadSupplyRuns(data.passages, data.circuits, data.defaultPassages);
+    return newLimit;
+}
+
+std::optional<std::int64_t> ProjectCalculation::LoadWithoutCircuit(const ProjectData& data, std::int64_t id_circuito) {
+    if (stoppedAtCircuit_ != id_circuito || nextRoomToDistribute_ == 0)
+        return Load(data);
+    // Only the rooms up to the one the distribution stopped at touched their circuits.
+    const std::int64_t reached = arrays.rooms[nextRoomToDistribute_ - 1].Amb();
+    WorkingArrays kept = std::move(arrays);
+    arrays.clear();
+    auto newLimit = loadRoomsAndManifolds(data);
+    arrays.circuits = std::move(kept.circuits);
+    std::erase_if(arrays.circuits, [&](const WorkCircuit& c) { return c.id_circuito == id_circuito; });
+    for (WorkCircuit& c : arrays.circuits) {
+        if (c.Amb > reached)
+            break;
+        c = c.asLoaded();
+    }
+    numberCircuits();
+    countRoomCircuits();
+    AssignRoomSupplyTemperatures();
+    arrays.supplyRuns = std::move(kept.supplyRuns);
+    arrays.runsOfCircuit = std::move(kept.runsOfCircuit);
+    arrays.defaultRunsOfRoom = std::move(kept.defaultRunsOfRoom);
+    arrays.runsCrossingRoom = std::move(kept.runsCrossingRoom);
+    arrays.eraseSupplyRuns([&](const SupplyRun& run) { return run.Dis && run.id_circuito == id_circuito; });
+    for (SupplyRun& run : arrays.supplyRuns)
+        run = run.asLoaded();
     return newLimit;
 }
 

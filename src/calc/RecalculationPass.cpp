@@ -15,8 +15,6 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 
-#include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace lumivara {
@@ -30,27 +28,6 @@ void recordDeletion(std::vector<DeletedCircuitsRow>& rows, const RemovedCircuit&
             return;
         }
     rows.push_back({removed.Amb, removed.description, 1});
-}
-
-// The supply temperature chosen automatically goes into the project: the
-// manifolds' temperatures and the design temperature of the general data.
-// True when a stored value changed (opening a project chooses again what it
-// had already chosen).
-bool storeSupplyChange(TDMPannNew& module, const ProjectCalculation& calc) {
-    auto differs = [](double a, double b) { return std::abs(a - b) > 1e-9; };
-    bool changed = false;
-    for (Manifold& manifold : module.manifolds())
-        if (const WorkManifold* work = calc.arrays.manifold(manifold.Codice); work && differs(manifold.Th2o, work->TH2O)) {
-            manifold.Th2o = work->TH2O;
-            module.writeManifold(manifold);
-            changed = true;
-        }
-    if (auto general = module.generalData(); general && differs(general->Temp_progetto, calc.general().Temp_progetto)) {
-        general->Temp_progetto = calc.general().Temp_progetto;
-        module.postGeneralData(*general);
-        changed = true;
-    }
-    return changed;
 }
 
 // The calculation loop, repeated while it removes circuits too short.
@@ -67,12 +44,16 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
         return read;
     };
     // Read once; a removal changes only the circuit and its passages, which
-    // the next pass drops from what it read instead of reading it all again.
+    // the next pass drops from what it read and from what it loaded.
     ProjectData data = readProject();
+    std::optional<std::int64_t> removedSinceRead;
     for (;;) {
         limits.LoadLimits(catalog().firm, false);
         limits.ApplyProjectFloorLimit(static_cast<double>(data.general.Temp_pavimento));
-        if (auto newLimit = calc.Load(data)) {
+        auto newLimit = removedSinceRead ? calc.LoadWithoutCircuit(data, *removedSinceRead) : calc.Load(data);
+        removedSinceRead.reset();
+        bool readAgain = false;
+        if (newLimit) {
             data.general.Temp_pavimento = *newLimit;
             module.postGeneralData(data.general);
             calc.setGeneral(data.general);
@@ -83,19 +64,27 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
                 if (storeSupplyChange(module, calc))
                     outcome.changedSupplyTemperature = *changed;
                 data = readProject();
+                readAgain = true;
             }
             outcome.showSupplyTemperatureWindow = outcome.showSupplyTemperatureWindow || calc.supplyWindowWanted;
         }
         calc.SizeAllRooms();
-        calc.DistributeAllRooms();
-        calc.ComputeValveSettings();
-        auto removed = calc.FindShortCircuit();
+        // The distribution stops at the circuit to remove: the next pass
+        // calculates again, so nothing after it (valves included) matters.
         // A circuit that could not be deleted is not a reason to calculate again.
-        if (!removed || !removedIds.insert(removed->id_circuito).second)
+        auto removed = calc.DistributeUntilShortCircuit(
+            [&](const RemovedCircuit& found) { return !removedIds.contains(found.id_circuito); });
+        if (!removed) {
+            calc.ComputeValveSettings();
             return;
+        }
+        removedIds.insert(removed->id_circuito);
         module.deleteCircuit(removed->id_circuito);
         data.removeCircuit(removed->id_circuito);
         recordDeletion(outcome.deletedCircuits, *removed);
+        // What was read again is loaded again.
+        if (!readAgain)
+            removedSinceRead = removed->id_circuito;
     }
 }
 

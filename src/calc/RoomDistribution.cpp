@@ -19,14 +19,6 @@ namespace {
 constexpr int kRoomWarningLength = 45;
 constexpr double kOwnRunHeatPerMetre = 5;
 
-std::vector<WorkCircuit*> circuitsOf(WorkingArrays& arrays, std::int64_t Amb) {
-    std::vector<WorkCircuit*> list;
-    for (WorkCircuit& c : arrays.circuits)
-        if (c.Amb == Amb)
-            list.push_back(&c);
-    return list;
-}
-
 std::string percentText(double demand, double balance) {
     if (demand <= 0)
         return {};
@@ -46,8 +38,8 @@ std::pair<double, double> ProjectCalculation::circuitSupply(const WorkCircuit& c
 }
 
 void ProjectCalculation::storeEmptyCircuits(const WorkRoom& room, double sigma) {
-    for (WorkCircuit& c : arrays.circuits)
-        if (c.Amb == room.Amb() && !c.processed) {
+    for (WorkCircuit& c : arrays.circuitsOfRoom(room.Amb()))
+        if (!c.processed) {
             c.processed = true;
             c.sigma = sigma;
         }
@@ -66,9 +58,9 @@ void ProjectCalculation::distributeGroup(WorkRoom& room, CircuitShape::Group gro
     };
 
     std::vector<WorkCircuit*> members;
-    for (WorkCircuit* c : circuitsOf(arrays, room.Amb()))
-        if (!c->processed && static_cast<int>(members.size()) < count)
-            members.push_back(c);
+    for (WorkCircuit& c : arrays.circuitsOfRoom(room.Amb()))
+        if (!c.processed && static_cast<int>(members.size()) < count)
+            members.push_back(&c);
     if (members.empty())
         return;
     const int k = std::max(room.circuitsEntered, 1);
@@ -99,6 +91,8 @@ void ProjectCalculation::distributeGroup(WorkRoom& room, CircuitShape::Group gro
             shape.perimeterArea = sp > 0 ? sp * field * (1 - h / t) / (fp * 1000) : 0;
         }
         ComputeCircuit(room, *c, shape);
+        if (stopsAt(*c))
+            return;
     }
 }
 
@@ -117,27 +111,31 @@ void ProjectCalculation::DistributeRoom(WorkRoom& room) {
             n = np = k;
         else if (n != k)
             n = k;
-        for (WorkCircuit* c : circuitsOf(arrays, room.Amb())) {
-            if (!c->isModified())
+        for (WorkCircuit& c : arrays.circuitsOfRoom(room.Amb())) {
+            if (!c.isModified())
                 continue;
             CircuitShape shape;
             shape.group = CircuitShape::Modified;
-            shape.occupiedSpacing = c->FXRespasso > 0 ? c->FXRespasso : r.occupiedSpacing;
-            shape.perimeterSpacing = c->FXMarpasso > 0 ? c->FXMarpasso : r.perimeterSpacing;
-            shape.occupiedArea = c->FXSupRicR;
-            shape.perimeterArea = c->FXSupRicM;
-            std::tie(shape.supplyLength, shape.supplyHeat) = circuitSupply(*c);
-            ComputeCircuit(room, *c, shape);
+            shape.occupiedSpacing = c.FXRespasso > 0 ? c.FXRespasso : r.occupiedSpacing;
+            shape.perimeterSpacing = c.FXMarpasso > 0 ? c.FXMarpasso : r.perimeterSpacing;
+            shape.occupiedArea = c.FXSupRicR;
+            shape.perimeterArea = c.FXSupRicM;
+            std::tie(shape.supplyLength, shape.supplyHeat) = circuitSupply(c);
+            ComputeCircuit(room, c, shape);
+            if (stopsAt(c))
+                return;
             --n;
-            if (c->FXSupRicM > 0)
+            if (c.FXSupRicM > 0)
                 --np;
         }
         if (np > 0) {
             distributeGroup(room, CircuitShape::Perimeter, np);
             n -= np;
         }
-        if (n > 0)
+        if (n > 0 && !firstShortCircuit_)
             distributeGroup(room, CircuitShape::Mixed, n);
+        if (firstShortCircuit_)
+            return;
         storeEmptyCircuits(room, 0);
     }
 
@@ -153,35 +151,98 @@ void ProjectCalculation::DistributeRoom(WorkRoom& room) {
         room.warning.resize(kRoomWarningLength);
 }
 
-void ProjectCalculation::DistributeAllRooms() {
+void ProjectCalculation::startDistribution() {
     if (!env_.catalog->firm.Scelta_collettore_prima)
         ChooseManifoldTypes();
-    OBJrette& sheet = calculationSheet();
-    for (WorkRoom& room : arrays.rooms) {
-        if (room.Amb() <= 0)
+    nextRoomToDistribute_ = 0;
+    stoppedAtCircuit_.reset();
+    stopInsideRoom_ = false;
+    firstShortCircuit_.reset();
+}
+
+void ProjectCalculation::DistributeAllRooms() {
+    startDistribution();
+    for (WorkRoom& room : arrays.rooms)
+        distributeRoomAt(room);
+}
+
+// Rooms come in order of their number, and so do circuits: once a room is
+// distributed (the last of its number), no later room changes its circuits
+// or the circuits before them, so its first circuit too short is the one the
+// whole distribution would lead to. Within the room, a circuit too short is
+// that one as soon as every circuit before it is done.
+std::optional<RemovedCircuit> ProjectCalculation::DistributeUntilShortCircuit(
+    const std::function<bool(const RemovedCircuit&)>& removable) {
+    startDistribution();
+    removable_ = &removable;
+    bool watching = true;
+    while (nextRoomToDistribute_ < arrays.rooms.size()) {
+        const std::size_t index = nextRoomToDistribute_++;
+        WorkRoom& room = arrays.rooms[index];
+        auto sameNumberAt = [&](std::size_t other) {
+            return other < arrays.rooms.size() && arrays.rooms[other].Amb() == room.Amb();
+        };
+        const bool numberComesAgain = sameNumberAt(index + 1);
+        // A room number given twice: its circuits settle with the last room,
+        // over what the first left, so only the end of it decides.
+        stopInsideRoom_ = watching && !numberComesAgain && !(index > 0 && sameNumberAt(index - 1));
+        distributeRoomAt(room);
+        stopInsideRoom_ = false;
+        if (!watching || numberComesAgain)
             continue;
-        room.code = 0;
-        room.warning.clear();
-        const RoomInput original = room.sizing.input;
-        const double fieldLength = room.fieldLength;
-        applyCrossingRuns(room);
-        const bool sizingFailed = qualifiesForSizing(original) && !room.sized;
-        if (sizingFailed || !prepareRoom(room, true)) {
-            room.code = -1;
-            room.warning = "ERRORE";
-            for (WorkCircuit* c : circuitsOf(arrays, room.Amb())) {
-                c->note = kTableErrorText;
-                break;
-            }
-        } else if (room.sizing.input.Temper_Ambiente + general_.Mindtal > sheet.environment.design.supplyTemperature) {
-            room.warning = "Temp.Ambiente + Min Dt > Temp.Mandata";
-            room.code = -1;
-        } else {
-            DistributeRoom(room);
+        auto found = firstShortCircuit_ ? firstShortCircuit_ : firstShortCircuit(arrays.circuitsOfRoom(room.Amb()));
+        firstShortCircuit_.reset();
+        if (!found)
+            continue;
+        // The first one decides: a circuit that may not go ends the removals.
+        watching = false;
+        if (removable(*found)) {
+            stoppedAtCircuit_ = found->id_circuito;
+            return found;
         }
-        room.sizing.input = original;
-        room.fieldLength = fieldLength;
     }
+    return std::nullopt;
+}
+
+bool ProjectCalculation::stopsAt(const WorkCircuit& computed) {
+    if (!stopInsideRoom_)
+        return false;
+    auto found = firstShortCircuit({&computed, 1});
+    const WorkCircuit* roomStart = arrays.circuitsOfRoom(computed.Amb).data();
+    if (!found || !std::all_of(roomStart, &computed, [](const WorkCircuit& c) { return c.processed; }))
+        return false;
+    // It is the room's first: the room stops here only when it goes (the
+    // room's end finds it again otherwise).
+    stopInsideRoom_ = false;
+    if (!(*removable_)(*found))
+        return false;
+    firstShortCircuit_ = found;
+    return true;
+}
+
+void ProjectCalculation::distributeRoomAt(WorkRoom& room) {
+    if (room.Amb() <= 0)
+        return;
+    OBJrette& sheet = calculationSheet();
+    room.code = 0;
+    room.warning.clear();
+    const RoomInput original = room.sizing.input;
+    const double fieldLength = room.fieldLength;
+    applyCrossingRuns(room);
+    const bool sizingFailed = qualifiesForSizing(original) && !room.sized;
+    if (sizingFailed || !prepareRoom(room, true)) {
+        room.code = -1;
+        room.warning = "ERRORE";
+        if (auto circuits = arrays.circuitsOfRoom(room.Amb()); !circuits.empty())
+            circuits.front().note = kTableErrorText;
+    } else if (room.sizing.input.Temper_Ambiente + general_.Mindtal > sheet.environment.design.supplyTemperature) {
+        room.warning = "Temp.Ambiente + Min Dt > Temp.Mandata";
+        room.code = -1;
+    } else {
+        DistributeRoom(room);
+    }
+    room.sizing.input = original;
+    room.fieldLength = fieldLength;
 }
 
 } // namespace lumivara

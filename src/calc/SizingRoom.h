@@ -31,6 +31,7 @@ struct RoomInput {
     // Supply runs, as the project calculation spreads them over the room.
     double supplyRunHeat = 0;        // W
     double supplyRunLength = 0;      // m
+    bool operator==(const RoomInput&) const = default;
 };
 
 struct RoomResults {
@@ -49,6 +50,7 @@ struct RoomResults {
     double meanCircuitLength = 0;    // m
     int resultCode = 0;
     std::string note;                // result texts appended outside the project calculation
+    bool operator==(const RoomResults&) const = default;
 };
 
 struct SizingRoom {
@@ -57,6 +59,7 @@ struct SizingRoom {
     std::string errorText;           // "ERROREMAXIM" when its system cannot be found
     int panelIndex = 0;              // 1-based, of the room's table
     int pipeIndex = 0;
+    bool operator==(const SizingRoom&) const = default;
 };
 
 } // namespace lumivara

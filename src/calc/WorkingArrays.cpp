@@ -10,6 +10,14 @@ namespace {
 bool sameManifold(const std::string& a, const std::string& b) {
     return upperAscii(trimSpaces(a)) == upperAscii(trimSpaces(b));
 }
+
+// Circuits by their room, runs by the room they serve.
+struct RoomOrder {
+    static std::int64_t key(const WorkCircuit& c) { return c.Amb; }
+    static std::int64_t key(const SupplyRun& run) { return run.servedRoom; }
+    static std::int64_t key(std::int64_t Amb) { return Amb; }
+    bool operator()(const auto& a, const auto& b) const { return key(a) < key(b); }
+};
 } // namespace
 
 int WorkingArrays::roomIndex(std::int64_t Amb) const {
@@ -49,7 +57,7 @@ const WorkManifold* WorkingArrays::manifoldOf(const WorkCircuit& circuit) const 
     return const_cast<WorkingArrays*>(this)->manifoldOf(circuit);
 }
 
-void WorkCircuit::clearResults() {
+WorkCircuit WorkCircuit::asLoaded() const {
     WorkCircuit blank;
     blank.Amb = Amb;
     blank.sequence = sequence;
@@ -63,6 +71,11 @@ void WorkCircuit::clearResults() {
     blank.FXSupRic = FXSupRic;
     blank.FXRespasso = FXRespasso;
     blank.FXMarpasso = FXMarpasso;
+    return blank;
+}
+
+void WorkCircuit::clearResults() {
+    WorkCircuit blank = asLoaded();
     blank.processed = processed;
     blank.lengthComputed = lengthComputed;
     blank.length = length;
@@ -73,6 +86,60 @@ const WorkCircuit* WorkingArrays::circuit(std::int64_t id_circuito) const {
     auto it = std::find_if(circuits.begin(), circuits.end(),
                            [&](const WorkCircuit& c) { return c.id_circuito == id_circuito; });
     return it == circuits.end() ? nullptr : &*it;
+}
+
+std::span<WorkCircuit> WorkingArrays::circuitsOfRoom(std::int64_t Amb) {
+    auto [first, last] = std::equal_range(circuits.begin(), circuits.end(), Amb, RoomOrder{});
+    return {first, last};
+}
+
+std::span<const WorkCircuit> WorkingArrays::circuitsOfRoom(std::int64_t Amb) const {
+    return const_cast<WorkingArrays*>(this)->circuitsOfRoom(Amb);
+}
+
+std::span<SupplyRun> WorkingArrays::runsServingRoom(std::int64_t Amb) {
+    auto [first, last] = std::equal_range(supplyRuns.begin(), supplyRuns.end(), Amb, RoomOrder{});
+    return {first, last};
+}
+
+void WorkingArrays::indexSupplyRuns() {
+    runsOfCircuit.clear();
+    defaultRunsOfRoom.clear();
+    runsCrossingRoom.clear();
+    for (std::size_t i = 0; i < supplyRuns.size(); ++i) {
+        const SupplyRun& run = supplyRuns[i];
+        if (run.Dis)
+            runsOfCircuit[run.id_circuito].push_back(i);
+        else
+            defaultRunsOfRoom[run.servedRoom].push_back(i);
+        if (run.crossedRoom != run.servedRoom)
+            runsCrossingRoom[run.crossedRoom].push_back(i);
+    }
+}
+
+void WorkingArrays::eraseSupplyRuns(const std::function<bool(const SupplyRun&)>& drop) {
+    // Where each run moves to; dropped runs leave every index.
+    constexpr std::size_t dropped = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> moved(supplyRuns.size(), dropped);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < supplyRuns.size(); ++i)
+        if (!drop(supplyRuns[i])) {
+            moved[i] = kept;
+            if (kept != i)
+                supplyRuns[kept] = std::move(supplyRuns[i]);
+            ++kept;
+        }
+    if (kept == supplyRuns.size())
+        return;
+    supplyRuns.resize(kept);
+    for (auto* index : {&runsOfCircuit, &defaultRunsOfRoom, &runsCrossingRoom})
+        for (auto entry = index->begin(); entry != index->end();) {
+            std::vector<std::size_t>& runs = entry->second;
+            std::erase_if(runs, [&](std::size_t i) { return moved[i] == dropped; });
+            for (std::size_t& i : runs)
+                i = moved[i];
+            entry = runs.empty() ? index->erase(entry) : std::next(entry);
+        }
 }
 
 } // namespace lumivara

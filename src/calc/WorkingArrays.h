@@ -7,6 +7,8 @@
 #include "calc/SizingRoom.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +42,7 @@ struct WorkRoom {
     double remainingDemand = 0;
 
     int Amb() const { return sizing.input.Amb; }
+    bool operator==(const WorkRoom&) const = default;
     const RoomResults& results() const { return sizing.results; }
 };
 
@@ -84,7 +87,10 @@ struct WorkCircuit {
 
     // Results back to nothing, keeping the input and the calculated length.
     void clearResults();
+    // The circuit as loaded: its input alone.
+    WorkCircuit asLoaded() const;
     bool isModified() const { return cod_modifiche.size() >= 2 && cod_modifiche[1] == '1'; }
+    bool operator==(const WorkCircuit&) const = default;
 };
 
 struct SupplyRun {
@@ -101,6 +107,14 @@ struct SupplyRun {
     double occupiedPipeLength = 0;   // m
     double perimeterPipeLength = 0;  // m
     double effectiveLength = 0;      // m, L times the circuits for default runs
+
+    // The run as loaded, before any room is sized.
+    SupplyRun asLoaded() const {
+        SupplyRun run{manifold, crossedRoom, servedRoom, L, id_circuito, Dis, servedRoomIndex};
+        run.effectiveLength = Dis ? L : 0;
+        return run;
+    }
+    bool operator==(const SupplyRun&) const = default;
 };
 
 struct WorkManifold {
@@ -125,6 +139,7 @@ struct WorkManifold {
     double indexLockshieldDrop = 0;
     double indexValveDrop = 0;
     std::string indexCircuit;        // "room description(sequence)", at most 30
+    bool operator==(const WorkManifold&) const = default;
 };
 
 struct WorkingArrays {
@@ -133,10 +148,11 @@ struct WorkingArrays {
     std::vector<SupplyRun> supplyRuns;
     std::vector<WorkManifold> manifolds;
     double highestManifoldTemperature = 0;
-    // A circuit's own runs (its passages) and a room's default runs, as
-    // indexes into supplyRuns in their order: a circuit looks up its runs
-    // without a walk over every run of the project.
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> runsOfCircuit, defaultRunsOfRoom;
+    // A circuit's own runs (its passages), a room's default runs and the
+    // runs of other rooms crossing a room, as indexes into supplyRuns in
+    // their order: a circuit or room looks up its runs without a walk over
+    // every run of the project.
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> runsOfCircuit, defaultRunsOfRoom, runsCrossingRoom;
 
     WorkRoom* room(std::int64_t Amb);
     const WorkRoom* room(std::int64_t Amb) const;
@@ -144,20 +160,38 @@ struct WorkingArrays {
     WorkManifold* manifold(const std::string& code);
     const WorkManifold* manifold(const std::string& code) const;
     const WorkCircuit* circuit(std::int64_t id_circuito) const;
+    // A room's circuits, and the runs that serve it: circuits are kept
+    // sorted by room, runs by the room they serve.
+    std::span<WorkCircuit> circuitsOfRoom(std::int64_t Amb);
+    std::span<const WorkCircuit> circuitsOfRoom(std::int64_t Amb) const;
+    std::span<SupplyRun> runsServingRoom(std::int64_t Amb);
+    // Indexes the runs (after they are sorted by the room they serve).
+    void indexSupplyRuns();
+    // Drops the runs the test picks, keeping the indexes.
+    void eraseSupplyRuns(const std::function<bool(const SupplyRun&)>& drop);
     WorkManifold* manifoldOf(const WorkCircuit& circuit);
     const WorkManifold* manifoldOf(const WorkCircuit& circuit) const;
     void clear() { *this = WorkingArrays{}; }
     // The runs that feed the circuit, in the order of supplyRuns.
     template <class Visit>
     void forEachOwnRun(const WorkCircuit& circuit, Visit visit) const {
-        auto visitListed = [&](const auto& index, std::int64_t key) {
-            if (auto found = index.find(key); found != index.end())
-                for (std::size_t i : found->second)
-                    visit(supplyRuns[i]);
-        };
         // Sorted by served room, a room's passages come before its default runs.
-        visitListed(runsOfCircuit, circuit.id_circuito);
-        visitListed(defaultRunsOfRoom, circuit.Amb);
+        forEachListedRun(runsOfCircuit, circuit.id_circuito, visit);
+        forEachListedRun(defaultRunsOfRoom, circuit.Amb, visit);
+    }
+    // The runs of other rooms crossing the room, in the order of supplyRuns.
+    template <class Visit>
+    void forEachCrossingRun(std::int64_t Amb, Visit visit) const {
+        forEachListedRun(runsCrossingRoom, Amb, visit);
+    }
+
+private:
+    template <class Visit>
+    void forEachListedRun(const std::unordered_map<std::int64_t, std::vector<std::size_t>>& index, std::int64_t key,
+                          Visit& visit) const {
+        if (auto found = index.find(key); found != index.end())
+            for (std::size_t i : found->second)
+                visit(supplyRuns[i]);
     }
 };
 

@@ -170,6 +170,7 @@ TEST_F(ProjectCalculationTest, CrossingRunTakesItsHeatFromTheRoom) {
     run.L = run.effectiveLength = 10;
     run.heatPerMetre = 12;
     calc.arrays.supplyRuns = {run};
+    calc.arrays.indexSupplyRuns();
     calc.DistributeAllRooms();
     EXPECT_DOUBLE_EQ(calc.arrays.room(2)->crossingHeat, 240);
 }
