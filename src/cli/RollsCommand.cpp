@@ -29,10 +29,13 @@ std::optional<rolls::CalculatedCircuit> calculatedCircuit(std::int64_t id) {
 int runRolls(const std::vector<std::string>& args) {
     Arguments arguments(args);
     const bool json = arguments.flag("--json");
+    const bool leastOffcut = arguments.flag("--least-offcut");
     auto positional = arguments.positional(1, 1);
     if (!openAndCalculate(positional[0]))
         return 1;
-    auto pipes = rolls::assignProjectRolls(dataModule().connection(), calculatedCircuit);
+    auto pipes = rolls::assignProjectRolls(
+        dataModule().connection(), calculatedCircuit,
+        leastOffcut ? std::optional(rolls::RollMethod::leastOffcut) : std::nullopt);
     ordered_json out{{"pipes", ordered_json::array()}};
     for (const rolls::PipeAssignment& pipe : pipes) {
         ordered_json entry{{"pipe", pipe.pipeCode},
@@ -46,6 +49,8 @@ int runRolls(const std::vector<std::string>& args) {
             std::int64_t length = roll.roll.total + roll.offcut;
             entry["rolls"].push_back({{"length", length}, {"offcut", roll.offcut}, {"circuits", circuits}});
         }
+        if (pipe.lowerBound)
+            entry["lower_bound"] = *pipe.lowerBound;
         if (pipe.unplaced)
             entry["unplaced"] = pipe.unplaced->id;
         out["pipes"].push_back(entry);
@@ -56,7 +61,8 @@ int runRolls(const std::vector<std::string>& args) {
     }
     for (const auto& pipe : out["pipes"]) {
         std::cout << pipe["pipe"].get<std::string>() << (pipe["assigned"].get<bool>() ? "" : "  (not assigned)")
-                  << "  offcut " << pipe["total_offcut"] << " m\n";
+                  << "  offcut " << pipe["total_offcut"] << " m"
+                  << (pipe.contains("lower_bound") ? ", lower bound " + pipe["lower_bound"].dump() + " m" : "") << '\n';
         for (const auto& roll : pipe["rolls"])
             std::cout << "  roll " << roll["length"] << " m  offcut " << roll["offcut"] << " m  circuits "
                       << jsonText(roll["circuits"]) << '\n';
@@ -64,7 +70,7 @@ int runRolls(const std::vector<std::string>& args) {
     return 0;
 }
 
-const RegisterCommand registration{{"rolls", "PROJECT [--json]",
+const RegisterCommand registration{{"rolls", "PROJECT [--json] [--least-offcut]",
                                     "opens and calculates the project, assigns its circuits to pipe rolls and stores them",
                                     runRolls}};
 
