@@ -1,9 +1,7 @@
 #include "app/JsonText.h"
-#include "calc/RecalculationPass.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
-#include "data/TDMPannNew.h"
-#include "rolls/ProjectRolls.h"
+#include "reports/OpenProjectRolls.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,17 +13,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// The circuit's calculated length and the name the designer knows it by.
-std::optional<rolls::CalculatedCircuit> calculatedCircuit(std::int64_t id) {
-    const WorkingArrays& arrays = workingArrays();
-    const WorkCircuit* circuit = arrays.circuit(id);
-    if (!circuit)
-        return std::nullopt;
-    const WorkRoom* room = arrays.room(circuit->Amb);
-    std::string name = (room ? room->sizing.input.desc : std::string()) + "(" + std::to_string(circuit->sequence) + ")";
-    return rolls::CalculatedCircuit{circuit->length, name};
-}
-
 int runRolls(const std::vector<std::string>& args) {
     Arguments arguments(args);
     const bool json = arguments.flag("--json");
@@ -33,9 +20,7 @@ int runRolls(const std::vector<std::string>& args) {
     auto positional = arguments.positional(1, 1);
     if (!openAndCalculate(positional[0]))
         return 1;
-    auto pipes = rolls::assignProjectRolls(
-        dataModule().connection(), calculatedCircuit,
-        leastOffcut ? std::optional(rolls::RollMethod::leastOffcut) : std::nullopt);
+    auto pipes = assignOpenProjectRolls(leastOffcut ? std::optional(rolls::RollMethod::leastOffcut) : std::nullopt);
     ordered_json out{{"pipes", ordered_json::array()}};
     for (const rolls::PipeAssignment& pipe : pipes) {
         ordered_json entry{{"pipe", pipe.pipeCode},

@@ -31,6 +31,8 @@ PipeAssignment assignPipe(Database& project, const std::string& pipeCode, const 
                           RollMethod method) {
     PipeAssignment result;
     result.pipeCode = pipeCode;
+    for (const auto& circuit : group)
+        result.circuits.push_back({circuit.length, circuit.circuitId});
     if (pipeCode.empty()) {
         showMessage(3445_msg);
         result.outcome = PipeOutcome::noPipeCode;
@@ -42,10 +44,7 @@ PipeAssignment assignPipe(Database& project, const std::string& pipeCode, const 
         result.outcome = PipeOutcome::noRollLength;
         return result;
     }
-    std::vector<CircuitInput> inputs;
-    for (const auto& circuit : group)
-        inputs.push_back({circuit.length, circuit.circuitId});
-    RollResult optimized = optimizeRolls(method, result.rollLengths, inputs);
+    RollResult optimized = optimizeRolls(method, result.rollLengths, result.circuits);
     result.rolls = std::move(optimized.rolls);
     result.unplaced = optimized.unplaced;
     result.lowerBound = optimized.lowerBound;

@@ -37,6 +37,7 @@ struct PipeAssignment {
     std::string pipeCode;
     PipeOutcome outcome = PipeOutcome::assigned;
     RollLengths rollLengths;
+    std::vector<CircuitInput> circuits; // the pipe's circuits as handed to the optimizer
     ListaRisorse rolls; // as stored, in the order the optimizer filled them
     std::optional<CircuitRecord> unplaced;
     std::optional<std::int64_t> lowerBound; // least-offcut method: no packing of this pipe leaves less offcut
