@@ -183,6 +183,7 @@ std::vector<RollPattern> solveWholeRolls(const CuttingStockProblem& problem, con
     model.setLogLevel(0);
     CbcSolverUsefulData data;
     data.noPrinting_ = true;
+    data.useSignalHandler_ = false; // a library inside the program: leave its signals alone
     CbcMain0(model, data);
     const std::string nodes = std::to_string(kNodeLimit);
     // Totals are multiples of the step: within one step of the tree's bound
