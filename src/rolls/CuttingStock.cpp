@@ -164,7 +164,7 @@ std::vector<RollPattern> solveWholeRolls(const CuttingStockProblem& problem, con
     std::vector<double> lower(patterns.size(), 0.0), upper, cost;
     for (const RollPattern& pattern : patterns) {
         matrix.appendCol(columnOf(pattern));
-        // More copies of a pattern than its scarcest length needs never help.
+        // More copies of a pattern than any of its lengths can use never help.
         double most = 0;
         for (std::size_t i = 0; i < pattern.counts.size(); ++i)
             if (pattern.counts[i] > 0)
