@@ -1,12 +1,11 @@
 #include "app/LanguageSetting.h"
 
+#include "app/ConfigFile.h"
 #include "app/FileOps.h"
 #include "app/TextOps.h"
 
 #include <charconv>
 #include <cstdlib>
-#include <filesystem>
-#include <sstream>
 
 namespace lumivara {
 
@@ -20,19 +19,6 @@ std::string homeSubfolder(const char* xdgVariable, const char* fallback) {
     return std::string(home ? home : ".") + "/" + fallback;
 }
 
-// Whether a line sets "Language"; `code` gets its value when that is a whole number.
-bool isLanguageLine(const std::string& line, std::optional<int>& code) {
-    auto eq = line.find('=');
-    if (eq == std::string::npos || trimSpaces(line.substr(0, eq)) != kKey)
-        return false;
-    std::string value = trimSpaces(line.substr(eq + 1));
-    int parsed = 0;
-    auto result = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    code.reset();
-    if (result.ec == std::errc() && result.ptr == value.data() + value.size())
-        code = parsed;
-    return true;
-}
 } // namespace
 
 std::string languageConfigPath() {
@@ -62,31 +48,18 @@ int languageFromLocale() {
 }
 
 std::optional<int> readStoredLanguage(const std::string& configPath) {
-    std::string content;
-    if (!readFile(configPath, content))
+    const std::optional<std::string> value = readConfigValue(configPath, kKey);
+    int parsed = 0;
+    if (!value)
         return std::nullopt;
-    std::istringstream lines(content);
-    std::string line;
-    std::optional<int> code;
-    while (std::getline(lines, line))
-        if (isLanguageLine(line, code))
-            return code;
-    return std::nullopt;
+    auto result = std::from_chars(value->data(), value->data() + value->size(), parsed);
+    if (result.ec != std::errc() || result.ptr != value->data() + value->size())
+        return std::nullopt;
+    return parsed;
 }
 
 bool writeStoredLanguage(const std::string& configPath, int code) {
-    std::string content;
-    readFile(configPath, content);
-    std::istringstream lines(content);
-    std::string line, kept;
-    std::optional<int> ignored;
-    while (std::getline(lines, line))
-        if (!isLanguageLine(line, ignored))
-            kept += line + "\n";
-    kept += std::string(kKey) + "=" + std::to_string(code) + "\n";
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(configPath).parent_path(), ec);
-    return writeFileAtomically(configPath, kept);
+    return writeConfigValue(configPath, kKey, std::to_string(code));
 }
 
 int resolveLanguage(const std::string& configPath, int localeCode) {

@@ -1,7 +1,7 @@
 #include "app/JsonText.h"
 #include "app/TextOps.h"
 #include "cli/Command.h"
-#include "rolls/RollOptimizer.h"
+#include "rolls/RollMethod.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,8 @@ namespace lumivara::cli {
 namespace {
 
 using rolls::CircuitInput;
-using rolls::RollOptimizer;
+using rolls::RollLengths;
+using rolls::RollResult;
 
 // The comma-separated items of a list option; an empty text is an empty list.
 std::vector<std::string> listItems(const std::string& text) {
@@ -66,33 +67,38 @@ std::vector<CircuitInput> parseCircuits(const std::string& text) {
     return circuits;
 }
 
-nlohmann::ordered_json resultJson(const RollOptimizer& optimizer) {
+nlohmann::ordered_json resultJson(const RollLengths& lengths, const RollResult& result) {
     nlohmann::ordered_json rollsJson = nlohmann::ordered_json::array();
-    for (const auto& used : optimizer.best()) {
+    for (const auto& used : result.rolls) {
         nlohmann::ordered_json ids = nlohmann::ordered_json::array();
         for (const auto& circuit : used.roll.circuits)
             ids.push_back(circuit.id);
-        rollsJson.push_back({{"length", optimizer.rollLengths()[static_cast<std::size_t>(used.roll.type)]},
+        rollsJson.push_back({{"length", lengths[static_cast<std::size_t>(used.roll.type)]},
                              {"offcut", used.offcut},
                              {"circuits", ids}});
     }
-    nlohmann::ordered_json out{{"rolls", rollsJson}, {"total_offcut", rolls::totalOffcut(optimizer.best())}};
-    if (optimizer.unplaced())
-        out["unplaced"] = optimizer.unplaced()->id;
+    nlohmann::ordered_json out{{"rolls", rollsJson}, {"total_offcut", rolls::totalOffcut(result.rolls)}};
+    if (result.lowerBound)
+        out["lower_bound"] = *result.lowerBound;
+    if (result.unplaced)
+        out["unplaced"] = result.unplaced->id;
     return out;
 }
 
-void printText(const RollOptimizer& optimizer) {
+void printText(const RollLengths& lengths, const RollResult& result) {
     int ordinal = 0;
-    for (const auto& used : optimizer.best()) {
-        std::cout << "roll " << ++ordinal << ": " << optimizer.rollLengths()[static_cast<std::size_t>(used.roll.type)]
+    for (const auto& used : result.rolls) {
+        std::cout << "roll " << ++ordinal << ": " << lengths[static_cast<std::size_t>(used.roll.type)]
                   << " m, offcut " << used.offcut << " m, circuits";
         for (const auto& circuit : used.roll.circuits)
             std::cout << ' ' << circuit.id;
         std::cout << '\n';
     }
-    std::cout << "total offcut: " << rolls::totalOffcut(optimizer.best()) << " m\n";
-    if (const auto& unplaced = optimizer.unplaced())
+    std::cout << "total offcut: " << rolls::totalOffcut(result.rolls) << " m\n";
+    if (result.lowerBound)
+        std::cout << "lower bound: " << *result.lowerBound << " m (at most "
+                  << rolls::totalOffcut(result.rolls) - *result.lowerBound << " m above the best possible)\n";
+    if (const auto& unplaced = result.unplaced)
         std::cout << "circuit " << unplaced->id << " (" << unplaced->length
                   << " m) fits no roll length: the run ended early\n";
 }
@@ -100,22 +106,23 @@ void printText(const RollOptimizer& optimizer) {
 int runOptimize(const std::vector<std::string>& args) {
     Arguments arguments(args);
     bool json = arguments.flag("--json");
+    const auto method = arguments.flag("--least-offcut") ? rolls::RollMethod::leastOffcut : rolls::RollMethod::randomised;
     std::string rollsText = arguments.option("--rolls");
     std::string circuitsText = arguments.option("--circuits");
     arguments.positional(0, 0);
-    RollOptimizer optimizer;
-    optimizer.setUp(parseRollLengths(rollsText), parseCircuits(circuitsText));
-    optimizer.run();
+    const RollLengths lengths = parseRollLengths(rollsText);
+    const RollResult result = rolls::optimizeRolls(method, lengths, parseCircuits(circuitsText));
     if (json)
-        std::cout << jsonText(resultJson(optimizer), 2) << '\n';
+        std::cout << jsonText(resultJson(lengths, result), 2) << '\n';
     else
-        printText(optimizer);
+        printText(lengths, result);
     return 0;
 }
 
 const RegisterCommand registration{
-    {"optimize", "--rolls L1,L2,... --circuits LEN[:ID],... [--json]",
-     "packs circuits into pipe rolls of the given lengths (whole metres) with the least offcut", runOptimize}};
+    {"optimize", "--rolls L1,L2,... --circuits LEN[:ID],... [--json] [--least-offcut]",
+     "packs circuits into pipe rolls of the given lengths (whole metres); --least-offcut also gives the lower bound",
+     runOptimize}};
 
 } // namespace
 

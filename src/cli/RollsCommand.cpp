@@ -1,9 +1,7 @@
 #include "app/JsonText.h"
-#include "calc/RecalculationPass.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
-#include "data/TDMPannNew.h"
-#include "rolls/ProjectRolls.h"
+#include "reports/OpenProjectRolls.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,24 +13,14 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// The circuit's calculated length and the name the designer knows it by.
-std::optional<rolls::CalculatedCircuit> calculatedCircuit(std::int64_t id) {
-    const WorkingArrays& arrays = workingArrays();
-    const WorkCircuit* circuit = arrays.circuit(id);
-    if (!circuit)
-        return std::nullopt;
-    const WorkRoom* room = arrays.room(circuit->Amb);
-    std::string name = (room ? room->sizing.input.desc : std::string()) + "(" + std::to_string(circuit->sequence) + ")";
-    return rolls::CalculatedCircuit{circuit->length, name};
-}
-
 int runRolls(const std::vector<std::string>& args) {
     Arguments arguments(args);
     const bool json = arguments.flag("--json");
+    const bool leastOffcut = arguments.flag("--least-offcut");
     auto positional = arguments.positional(1, 1);
     if (!openAndCalculate(positional[0]))
         return 1;
-    auto pipes = rolls::assignProjectRolls(dataModule().connection(), calculatedCircuit);
+    auto pipes = assignOpenProjectRolls(leastOffcut ? std::optional(rolls::RollMethod::leastOffcut) : std::nullopt);
     ordered_json out{{"pipes", ordered_json::array()}};
     for (const rolls::PipeAssignment& pipe : pipes) {
         ordered_json entry{{"pipe", pipe.pipeCode},
@@ -46,6 +34,8 @@ int runRolls(const std::vector<std::string>& args) {
             std::int64_t length = roll.roll.total + roll.offcut;
             entry["rolls"].push_back({{"length", length}, {"offcut", roll.offcut}, {"circuits", circuits}});
         }
+        if (pipe.lowerBound)
+            entry["lower_bound"] = *pipe.lowerBound;
         if (pipe.unplaced)
             entry["unplaced"] = pipe.unplaced->id;
         out["pipes"].push_back(entry);
@@ -56,7 +46,8 @@ int runRolls(const std::vector<std::string>& args) {
     }
     for (const auto& pipe : out["pipes"]) {
         std::cout << pipe["pipe"].get<std::string>() << (pipe["assigned"].get<bool>() ? "" : "  (not assigned)")
-                  << "  offcut " << pipe["total_offcut"] << " m\n";
+                  << "  offcut " << pipe["total_offcut"] << " m"
+                  << (pipe.contains("lower_bound") ? ", lower bound " + pipe["lower_bound"].dump() + " m" : "") << '\n';
         for (const auto& roll : pipe["rolls"])
             std::cout << "  roll " << roll["length"] << " m  offcut " << roll["offcut"] << " m  circuits "
                       << jsonText(roll["circuits"]) << '\n';
@@ -64,7 +55,7 @@ int runRolls(const std::vector<std::string>& args) {
     return 0;
 }
 
-const RegisterCommand registration{{"rolls", "PROJECT [--json]",
+const RegisterCommand registration{{"rolls", "PROJECT [--json] [--least-offcut]",
                                     "opens and calculates the project, assigns its circuits to pipe rolls and stores them",
                                     runRolls}};
 

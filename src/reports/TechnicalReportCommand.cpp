@@ -29,20 +29,24 @@ void assignRolls(TDMPannNew& project, const TechnicalReportData& data) {
     });
 }
 
-// The report's own copies of the mask document and the opening document:
-// "INT_REL.RTF" stands as "INTL10.RTF" (the edition's own "INTL10.RTF" when it
-// is missing, after message 1506). The suite's folder is shared by every run
-// and may be read-only, so the copy goes into the run's folder.
-void prepareConversionFolder(const std::string& runFolder) {
+} // namespace
+
+// The run's own copies of the mask document and the opening document: the
+// given cover stands as "INTL10.RTF" (the edition's own "INTL10.RTF" when it is
+// missing, after message 1506). The suite's folder is shared by every run and
+// may be read-only, so the copies go into the run's folder.
+void prepareConversionFolder(const std::string& runFolder, const std::string& cover) {
     const std::string folder = TemplateFolder();
     const std::string opening = (fs::path(runFolder) / "INTL10.RTF").string();
-    if (!copyFile(pathIgnoringCase(folder, "INT_REL.RTF"), opening) &&
-        fileExists(pathIgnoringCase(folder, "INTL10.RTF")))
+    if (!copyFile(pathIgnoringCase(folder, cover), opening) && fileExists(pathIgnoringCase(folder, "INTL10.RTF")))
         copyFile(pathIgnoringCase(folder, "INTL10.RTF"), opening);
     copyFile(pathIgnoringCase(folder, kMaskDocumentName), (fs::path(runFolder) / kMaskDocumentName).string());
 }
 
-} // namespace
+void startPrintSettings() {
+    SetTemplateBaseFolder((fs::path(process().suiteRoot) / "WORD" / currentFile().editionCode).string() + "/");
+    SetPrintLanguage(effectiveLanguage(process().language) + 1);
+}
 
 std::string technicalReportPath() {
     const Tdati_file& file = currentFile();
@@ -59,10 +63,9 @@ bool runTechnicalReportCommand(const std::string& outputFile, const PrintoutConv
     const TechnicalReportData data = loadTechnicalReportData(project);
     assignRolls(project, data);
 
-    SetTemplateBaseFolder((fs::path(process().suiteRoot) / "WORD" / currentFile().editionCode).string() + "/");
-    SetPrintLanguage(effectiveLanguage(process().language) + 1);
+    startPrintSettings();
     const TemporaryFolder run;
-    prepareConversionFolder(run.path());
+    prepareConversionFolder(run.path(), "INT_REL.RTF");
     if (!PrintTechnicalReport(data, project.connection(), run.path()))
         return false;
     return convert(run.path(), run.path(), outputFile.empty() ? technicalReportPath() : outputFile);

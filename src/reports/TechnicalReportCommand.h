@@ -20,6 +20,13 @@ using PrintoutConverter =
 // `outputFile` is the document beside the project. True when it was written.
 bool runTechnicalReportCommand(const std::string& outputFile = "", const PrintoutConverter& convert = ConvertPrintout);
 
+// The template folder of the edition and the print language of the user's
+// language, as every printout starts.
+void startPrintSettings();
+// Copies into a run's folder the mask document and `cover` (a file of the
+// template folder) as the opening document "INTL10.RTF".
+void prepareConversionFolder(const std::string& runFolder, const std::string& cover);
+
 // The project's report document: its folder, its name and "_RT.rtf".
 std::string technicalReportPath();
 

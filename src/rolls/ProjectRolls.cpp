@@ -44,12 +44,14 @@ std::vector<AssignmentCircuit> circuitsByPipe(Database& project, const Calculate
 
 } // namespace
 
-std::vector<PipeAssignment> assignProjectRolls(Database& project, const CalculatedCircuits& calculated) {
+std::vector<PipeAssignment> assignProjectRolls(Database& project, const CalculatedCircuits& calculated,
+                                               std::optional<RollMethod> method) {
     // The old rolls go and the new ones come in one change: a run cut short
     // never leaves a project with only some pipes' rolls.
     Transaction change(project);
     executeStoredQuery(project, "TXRotoli_del");
-    auto assignments = assignCircuitsToRolls(project, circuitsByPipe(project, calculated));
+    auto assignments = assignCircuitsToRolls(project, circuitsByPipe(project, calculated),
+                                             method ? *method : configuredRollMethod());
     change.commit();
     return assignments;
 }

@@ -24,6 +24,8 @@ struct CalculatedCircuit {
 using CalculatedCircuits = std::function<std::optional<CalculatedCircuit>(std::int64_t circuitId)>;
 
 // The project with its catalog attached. Replaces every row of "TXROTOLI".
-std::vector<PipeAssignment> assignProjectRolls(Database& project, const CalculatedCircuits& calculated);
+// Without a method, the one of the user's configuration.
+std::vector<PipeAssignment> assignProjectRolls(Database& project, const CalculatedCircuits& calculated,
+                                               std::optional<RollMethod> method = std::nullopt);
 
 } // namespace lumivara::rolls

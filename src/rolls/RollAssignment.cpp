@@ -3,7 +3,6 @@
 #include "app/Messages.h"
 #include "app/Numbers.h"
 #include "app/UserInterface.h"
-#include "rolls/RollOptimizer.h"
 #include "rolls/RollStock.h"
 #include "rolls/RollTableWriter.h"
 
@@ -28,9 +27,12 @@ void tellCircuitTooLong(const std::string& pipeCode, const CircuitGroup& group, 
                                     circuitName(group, circuit) + " (" + std::to_string(circuit.length) + " m)");
 }
 
-PipeAssignment assignPipe(Database& project, const std::string& pipeCode, const CircuitGroup& group) {
+PipeAssignment assignPipe(Database& project, const std::string& pipeCode, const CircuitGroup& group,
+                          RollMethod method) {
     PipeAssignment result;
     result.pipeCode = pipeCode;
+    for (const auto& circuit : group)
+        result.circuits.push_back({circuit.length, circuit.circuitId});
     if (pipeCode.empty()) {
         showMessage(3445_msg);
         result.outcome = PipeOutcome::noPipeCode;
@@ -42,13 +44,10 @@ PipeAssignment assignPipe(Database& project, const std::string& pipeCode, const 
         result.outcome = PipeOutcome::noRollLength;
         return result;
     }
-    std::vector<CircuitInput> inputs;
-    for (const auto& circuit : group)
-        inputs.push_back({circuit.length, circuit.circuitId});
-    RollOptimizer optimizer;
-    optimizer.setUp(result.rollLengths, inputs);
-    result.rolls = optimizer.run();
-    result.unplaced = optimizer.unplaced();
+    RollResult optimized = optimizeRolls(method, result.rollLengths, result.circuits);
+    result.rolls = std::move(optimized.rolls);
+    result.unplaced = optimized.unplaced;
+    result.lowerBound = optimized.lowerBound;
     // A run ended early still leaves the best complete repetition, if any.
     if (result.unplaced && result.rolls.empty()) {
         tellCircuitTooLong(pipeCode, group, *result.unplaced);
@@ -68,7 +67,8 @@ std::int32_t assignmentLength(std::optional<double> calculatedLength) {
     return rounded >= INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(rounded);
 }
 
-std::vector<PipeAssignment> assignCircuitsToRolls(Database& project, const std::vector<AssignmentCircuit>& circuits) {
+std::vector<PipeAssignment> assignCircuitsToRolls(Database& project, const std::vector<AssignmentCircuit>& circuits,
+                                                  RollMethod method) {
     std::vector<PipeAssignment> results;
     std::size_t start = 0;
     do {
@@ -76,7 +76,7 @@ std::vector<PipeAssignment> assignCircuitsToRolls(Database& project, const std::
         std::size_t end = start;
         while (end < circuits.size() && circuits[end].pipeCode == pipeCode)
             ++end;
-        results.push_back(assignPipe(project, pipeCode, CircuitGroup(circuits).subspan(start, end - start)));
+        results.push_back(assignPipe(project, pipeCode, CircuitGroup(circuits).subspan(start, end - start), method));
         start = end;
     } while (start < circuits.size());
     return results;

@@ -6,6 +6,7 @@
 
 #include "data/Database.h"
 #include "rolls/ListaRisorse.h"
+#include "rolls/RollMethod.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,8 +37,10 @@ struct PipeAssignment {
     std::string pipeCode;
     PipeOutcome outcome = PipeOutcome::assigned;
     RollLengths rollLengths;
+    std::vector<CircuitInput> circuits; // the pipe's circuits as handed to the optimizer
     ListaRisorse rolls; // as stored, in the order the optimizer filled them
     std::optional<CircuitRecord> unplaced;
+    std::optional<std::int64_t> lowerBound; // least-offcut method: no packing of this pipe leaves less offcut
 };
 
 // The circuits come in the order of the project's circuit-by-pipe query, the
@@ -45,6 +48,7 @@ struct PipeAssignment {
 // before. Each pipe is stored in its own transaction; a pipe that cannot be
 // assigned is told to the user and its circuits keep their old roll. With no
 // circuits at all there is one group with no pipe code.
-std::vector<PipeAssignment> assignCircuitsToRolls(Database& project, const std::vector<AssignmentCircuit>& circuits);
+std::vector<PipeAssignment> assignCircuitsToRolls(Database& project, const std::vector<AssignmentCircuit>& circuits,
+                                                  RollMethod method = RollMethod::randomised);
 
 } // namespace lumivara::rolls

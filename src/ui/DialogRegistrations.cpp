@@ -3,6 +3,7 @@
 #include "ui/DialogDispatcher.h"
 #include "ui/TFFiltra_sistemi.h"
 #include "ui/TF_29.h"
+#include "ui/TFeditrotoli.h"
 #include "ui/TFlistpav.h"
 
 namespace lumivara::ui {
@@ -19,6 +20,7 @@ void registerDialogs(DialogDispatcher& dispatcher) {
     dispatcher.add(DialogNumber::SystemFilter, create<TFFiltra_sistemi>);
     dispatcher.add(DialogNumber::CoveringList, create<TFlistpav>);
     dispatcher.add(DialogNumber::FloorTemperature, create<TF_29>);
+    dispatcher.add(DialogNumber::RollStock, create<TFeditrotoli>);
 }
 
 } // namespace lumivara::ui

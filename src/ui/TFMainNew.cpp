@@ -7,11 +7,13 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "reports/OpenProjectRolls.h"
 #include "reports/PdfCopy.h"
 #include "reports/TechnicalReportCommand.h"
 #include "ui/GuardedCommand.h"
 #include "ui/PdfCopyProgress.h"
 #include "ui/ProjectFileDialogs.h"
+#include "ui/TFRotoli.h"
 #include "ui/TInseriscoAmbienti.h"
 #include "ui/TreePopupMenu.h"
 #include "ui/TconfLingua.h"
@@ -219,7 +221,7 @@ void TFMainNew::createMenus() {
     action(printMenu_, "Relazionetecnica1", 2462_msg, "", [this] { technicalReportCommand(); });
     action(printMenu_, "RelazionetecnicaPDF1", 94000_msg, "", [this] { technicalReportPdfCommand(); });
     utilityMenu_ = menu("Utilita1", 2463_msg);
-    action(utilityMenu_, "Provediottimizzazionedeicircuitiinrotoli1", 2464_msg, "", {});
+    action(utilityMenu_, "Provediottimizzazionedeicircuitiinrotoli1", 2464_msg, "", [this] { rollAssignmentCommand(); });
     action(utilityMenu_, "ReseCalcolo1", 3348_msg, "", [this] { showYieldsWindow(); });
 
     QMenu* help = menu("Help1", 3463_msg);
@@ -388,6 +390,23 @@ bool TFMainNew::technicalReportCommand() {
                 return convertPrintoutInWindow(templates, work, output, this, presentWindow_);
             });
     });
+}
+
+void TFMainNew::rollAssignmentCommand() {
+    // The circuits' lengths come from the calculation: never a stale one.
+    runRecalculationPass({true, true, true, true});
+    std::vector<rolls::PipeAssignment> pipes;
+    if (!runGuarded([&] { pipes = assignOpenProjectRolls(); }))
+        return;
+    if (!pipes.empty())
+        rollWindow().showAssignment(pipes.back());
+    present(rollWindow());
+}
+
+TFRotoli& TFMainNew::rollWindow() {
+    if (!rollWindow_)
+        rollWindow_ = std::make_unique<TFRotoli>(this);
+    return *rollWindow_;
 }
 
 // The PDF copy converts the report document, written beside the project as

@@ -33,6 +33,7 @@ class QTreeView;
 
 namespace lumivara::ui {
 
+class TFRotoli;
 class TInseriscoAmbienti;
 class TreePopupMenu;
 
@@ -86,6 +87,11 @@ public:
     void showSupplyTemperatureWindow();
     // "Rese Calcolo": the yields window of the project's default system.
     void showYieldsWindow();
+    // "Assegnazione dei circuiti in rotoli": assigns the project's circuits
+    // to rolls and shows the last pipe's in the roll window.
+    void rollAssignmentCommand();
+    // The roll window, created once and kept.
+    TFRotoli& rollWindow();
 
     // The caption translation of every page and menu (also after a language change).
     void formShow();
@@ -207,6 +213,7 @@ private:
     DialogDispatcher dialogs_;
     TreePopupMenu* PopupMenu1_ = nullptr;
     std::unique_ptr<TInseriscoAmbienti> roomDialog_; // created once, reused
+    std::unique_ptr<TFRotoli> rollWindow_;
     bool supplyWindowShown_ = false;
 
     // Edit buffers of the records the pages show.

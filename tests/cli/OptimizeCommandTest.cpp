@@ -54,6 +54,15 @@ TEST(OptimizeCommand, NamesTheCircuitThatFitsNoRoll) {
     EXPECT_NE(run.out.find("circuit 9 (260 m) fits no roll length"), std::string::npos) << run.out;
 }
 
+TEST(OptimizeCommand, LeastOffcutAddsTheLowerBound) {
+    // 60+40 twice: one 200 m roll with nothing left, and nothing less is possible.
+    auto run = runCli("optimize --rolls 100,200 --circuits 60,60,40:7,40 --least-offcut --json");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(run.out),
+              nlohmann::json::parse(R"({"rolls": [{"length": 200, "offcut": 0, "circuits": [1, 2, 7, 4]}],
+                                        "total_offcut": 0, "lower_bound": 0})"));
+}
+
 TEST(OptimizeCommand, BadLengthsAreUsageErrors) {
     const char* arguments[] = {
         "--rolls 100 --circuits 7.5", "--rolls 100 --circuits -5", "--rolls 100,0 --circuits 50",

@@ -35,14 +35,19 @@ protected:
                                  {std::int64_t{room}});
     }
 
-    std::vector<PipeAssignment> assign(std::map<std::int64_t, double> lengths) {
+    // The method is given, so that no user's configuration can change the outcome.
+    std::vector<PipeAssignment> assign(std::map<std::int64_t, double> lengths,
+                                       RollMethod method = RollMethod::randomised) {
         fixture.attach();
-        return assignProjectRolls(fixture.project, [lengths](std::int64_t id) -> std::optional<CalculatedCircuit> {
-            auto found = lengths.find(id);
-            if (found == lengths.end())
-                return std::nullopt;
-            return CalculatedCircuit{found->second, "Circuito " + std::to_string(id)};
-        });
+        return assignProjectRolls(
+            fixture.project,
+            [lengths](std::int64_t id) -> std::optional<CalculatedCircuit> {
+                auto found = lengths.find(id);
+                if (found == lengths.end())
+                    return std::nullopt;
+                return CalculatedCircuit{found->second, "Circuito " + std::to_string(id)};
+            },
+            method);
     }
 
     struct StoredRoll {
@@ -120,6 +125,28 @@ TEST_F(RollAssignmentTest, StoresEachPipeWithItsOwnRollsAndSkipsPipesWithoutRoll
     EXPECT_EQ(roll->second.circuits, (std::vector<std::int64_t>{1, 2, 3}));
     for (++roll; roll != rolls.end(); ++roll)
         EXPECT_EQ(roll->second.pipeCode, "PEX20");
+    expectOffcutsMatchCircuits(rolls);
+}
+
+// 90 + 30 = 120 and 70 + 50 = 120 fill two 120 m rolls exactly, where the
+// randomised packing of the same circuits leaves offcut.
+TEST_F(RollAssignmentTest, LeastOffcutStoresItsRollsAndItsBound) {
+    fixture.changeCatalog("UPDATE AQVYarttubi_rotoli SET Utilizza = 0 WHERE cod_calcolo = 'MS16'");
+    fixture.changeCatalog("INSERT INTO AQVYarttubi_rotoli (cod_calcolo, rotolo, Descrizione, Utilizza) "
+                          "VALUES ('MS16', 120, 'Rotolo 120 m', -1), ('MS16', 200, 'Rotolo 200 m', -1)");
+    addCircuits({1, 1, 1, 1});
+    RecordedInterface ui;
+    auto results = assign({{1, 90}, {2, 70}, {3, 50}, {4, 30}}, RollMethod::leastOffcut);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].lowerBound);
+    EXPECT_EQ(*results[0].lowerBound, 0);
+    EXPECT_EQ(results[0].circuits.size(), 4u);
+    auto rolls = storedRolls();
+    ASSERT_EQ(rolls.size(), 2u);
+    for (const auto& [id, roll] : rolls) {
+        EXPECT_EQ(roll.length, 120) << id;
+        EXPECT_EQ(roll.offcut, 0) << id;
+    }
     expectOffcutsMatchCircuits(rolls);
 }
 

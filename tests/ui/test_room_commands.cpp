@@ -502,15 +502,24 @@ private slots:
         QCOMPARE(dataModule().generalData()->cod_pav, std::string("B50P16C"));
     }
 
+    void rollsButtonOpensTheAvailabilityWindow() {
+        QString shown;
+        handlers.push_back([&](QDialog& dialog) { shown = dialog.objectName(); });
+        QVERIFY(window->selectNode(NodeKind::GeneralData));
+        emit window->pages().dxDBInspector7->buttonClicked("rotoli");
+        QCOMPARE(shown, QStringLiteral("TFeditrotoli"));
+    }
+
     void unregisteredWindowsLeaveTheirButtonsDisabled() {
         auto button = [&](PropertyInspector* inspector, const char* name) {
             return inspector->findChild<QToolButton*>(QString::fromLatin1(name));
         };
-        QVERIFY(!button(window->pages().dxDBInspector7, "rotoliButton")->isEnabled());
+        QVERIFY(button(window->pages().dxDBInspector7, "rotoliButton")->isEnabled());
         QVERIFY(!button(window->pages().dxDBInspector7, "Ru_sottoButton")->isEnabled());
         QVERIFY(!button(window->pages().dxDBInspector4, "RU_sottoButton")->isEnabled());
         QVERIFY(button(window->pages().dxDBInspector7, "cod_pavButton")->isEnabled());
-        QVERIFY(!window->dialogs().has(DialogNumber::RollStock));
+        QVERIFY(window->dialogs().has(DialogNumber::RollStock));
+        QVERIFY(!window->dialogs().has(DialogNumber::SlabStructures));
     }
 
     void floorTemperatureLimitIsStored() {

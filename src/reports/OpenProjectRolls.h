@@ -1,0 +1,19 @@
+#pragma once
+// The roll assignment of the open project with the lengths of its last
+// calculation, as the command-line tool and the window's menu run it.
+
+#include "rolls/ProjectRolls.h"
+
+#include <optional>
+
+namespace lumivara {
+
+// The circuit's calculated length and the name the designer knows it by
+// ("room(ordinal)"); nothing for a circuit the calculation does not have.
+std::optional<rolls::CalculatedCircuit> calculatedRollCircuit(std::int64_t id_circuito);
+
+// Assigns every circuit of the open project (calculated) to rolls. Without a
+// method, the one of the user's configuration.
+std::vector<rolls::PipeAssignment> assignOpenProjectRolls(std::optional<rolls::RollMethod> method = std::nullopt);
+
+} // namespace lumivara

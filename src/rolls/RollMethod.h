@@ -1,0 +1,37 @@
+#pragma once
+// The two ways of packing circuits into rolls: the randomised optimizer (the
+// program's own, the default) and the least-offcut one, which also proves how
+// far its result can be from the best possible. The designer's choice is a
+// key of the per-user configuration file.
+
+#include "rolls/ListaRisorse.h"
+#include "rolls/RollOptimizer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivara::rolls {
+
+enum class RollMethod { randomised, leastOffcut };
+
+struct RollResult {
+    ListaRisorse rolls;
+    std::optional<CircuitRecord> unplaced;    // fitted no roll length: the run ended early
+    std::optional<std::int64_t> lowerBound;   // least-offcut only: no packing leaves less offcut
+};
+
+// Runs the chosen optimizer. The randomised one reports every improvement;
+// the least-offcut one reports its single result.
+RollResult optimizeRolls(RollMethod method, const RollLengths& rollLengths, const std::vector<CircuitInput>& circuits,
+                         const RollOptimizer::ImprovementCallback& onImprovement = {});
+
+// "RollMethod=random" or "RollMethod=least-offcut" in the configuration file
+// (the one that holds the language); anything else is the randomised method.
+RollMethod readRollMethod(const std::string& configPath);
+bool writeRollMethod(const std::string& configPath, RollMethod method);
+// The user's choice, from the per-user configuration file.
+RollMethod configuredRollMethod();
+
+} // namespace lumivara::rolls
