@@ -46,8 +46,13 @@ void copyDemoProjects(const QString& folder) {
     const QDir demos(QString::fromStdString(process().suiteRoot) + QStringLiteral("/projects"));
     if (demos.absolutePath() == target.absolutePath())
         return;
-    for (const QString& name : demos.entryList({QStringLiteral("*.") + edition}, QDir::Files))
+    for (const QString& name : demos.entryList({QStringLiteral("*.") + edition}, QDir::Files)) {
         QFile::copy(demos.filePath(name), target.filePath(name));
+        // Its heat-loss element file goes with it.
+        const QString companion = QFileInfo(name).completeBaseName() + QStringLiteral(".dat");
+        if (demos.exists(companion))
+            QFile::copy(demos.filePath(companion), target.filePath(companion));
+    }
 }
 
 QString projectsFolder() {
