@@ -86,6 +86,7 @@ HeatLossTableDialog::HeatLossTableDialog(std::int64_t Amb, QWidget* parent)
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     tree_->installEventFilter(this);
+    tree_->viewport()->installEventFilter(this);
     tree_->header()->setSectionResizeMode(Description, QHeaderView::Stretch);
     tree_->header()->setStretchLastSection(false);
     captions_.add([this] {
@@ -286,7 +287,9 @@ void HeatLossTableDialog::itemEdited(QTreeWidgetItem* item, int column) {
 
 void HeatLossTableDialog::itemClicked(QTreeWidgetItem* item, int column) {
     const ElementRow* row = table_.row(item->data(Description, kRowIdRole).toLongLong());
-    if (column == Description && row && !row->isExposure())
+    // A click that only selects the row chooses nothing; one on the row
+    // already current opens the choice, as an in-place editor would.
+    if (column == Description && row && !row->isExposure() && row->ID == currentBeforePress_)
         chooseStructureFor(row->ID);
 }
 
@@ -395,6 +398,8 @@ void HeatLossTableDialog::showEvent(QShowEvent* event) {
 }
 
 bool HeatLossTableDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonPress)
+        currentBeforePress_ = currentRowId();
     // Ctrl+A and Ctrl+S are the tree's own keys too (select all, …): they add rows here.
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -86,6 +86,7 @@ private:
     QDoubleSpinBox* ventilation_;
     QMenu* menu_;
     bool filling_ = false;
+    std::int64_t currentBeforePress_ = 0;
 };
 
 } // namespace lumivara::ui

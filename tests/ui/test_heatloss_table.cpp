@@ -145,9 +145,24 @@ private slots:
         QVERIFY(dataModule().calculation().results().room(10)->V_PRes != balanceBefore);
     }
 
-    void absurdSizesAreRefusedAtEntry() {
+    // A click on the description of the current structure row offers the
+    // structures of its type; absurd sizes are refused at entry.
+    void editingCells() {
         showTableOfRoom(10, [this](HeatLossTableDialog& table) {
             QTreeWidgetItem* wall = table.tree()->topLevelItem(0)->child(0);
+            const QRect cell = table.tree()->visualItemRect(wall);
+            QStringList offered;
+            table.setChildPresenter([&](QDialog& child) {
+                auto* list = child.findChild<QListWidget*>(QStringLiteral("archiveList"));
+                for (int i = 0; list && i < list->count(); ++i)
+                    offered << list->item(i)->text();
+                return false;
+            });
+            QTest::mouseClick(table.tree()->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(60, 4));
+            QVERIFY(offered.isEmpty()); // the click made it current
+            QTest::mouseClick(table.tree()->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(60, 4));
+            QCOMPARE(offered, QStringList{QStringLiteral("Parete esterna  k = 0.28")});
+
             const std::int64_t id = wall->data(HeatLossTableDialog::Description, Qt::UserRole + 1).toLongLong();
             const double before = heatLossTable().row(id)->Altezza;
             for (const char* typed : {"-2", "nan", "abc"}) {
