@@ -60,13 +60,30 @@ std::optional<std::int64_t> ListChooser::choose(ArchiveListDialog& dialog) {
     return accepted ? dialog.chosen() : std::nullopt;
 }
 
+void ArchiveListDialog::addExposures(const std::vector<Exposure>& exposures) {
+    for (const Exposure& exposure : exposures)
+        addEntry(QString::fromStdString(exposure.Descrizione) + QStringLiteral("  (") + exposureTypeText(exposure.Tipo) +
+                     QStringLiteral(")"),
+                 exposure.Codice);
+}
+
+void ArchiveListDialog::select(std::int64_t Codice) {
+    for (int row = 0; row < list_->count(); ++row)
+        if (list_->item(row)->data(kCodiceRole).toLongLong() == Codice)
+            list_->setCurrentRow(row);
+}
+
 std::optional<std::int64_t> ListChooser::chooseExposure(QWidget* parent, const std::vector<Exposure>& exposures) {
     ArchiveListDialog dialog(messageText(4363_msg), parent);
-    for (const Exposure& exposure : exposures)
-        dialog.addEntry(QString::fromStdString(exposure.Descrizione) + QStringLiteral("  (") +
-                            exposureTypeText(exposure.Tipo) + QStringLiteral(")"),
-                        exposure.Codice);
+    dialog.addExposures(exposures);
     return choose(dialog);
+}
+
+void ListChooser::editExposures(QWidget* parent, std::vector<Exposure>& exposures, std::int64_t Codice) {
+    ArchiveListDialog dialog(messageText(4405_msg), parent);
+    dialog.addExposures(exposures);
+    dialog.select(Codice);
+    choose(dialog);
 }
 
 std::optional<std::int64_t> ListChooser::chooseStructure(QWidget* parent, const std::vector<Structure>& structures,

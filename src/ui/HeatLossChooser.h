@@ -26,6 +26,8 @@ public:
     // Structures of the given types only (all when `types` is empty).
     virtual std::optional<std::int64_t> chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
                                                         const std::vector<std::int64_t>& types) = 0;
+    // Lets the user change the archive's exposures, starting on `Codice`.
+    virtual void editExposures(QWidget* parent, std::vector<Exposure>& exposures, std::int64_t Codice) = 0;
 };
 
 // A list of the archive's entries by description; OK or a double click chooses.
@@ -34,6 +36,8 @@ class ArchiveListDialog : public QDialog {
 public:
     ArchiveListDialog(const QString& caption, QWidget* parent = nullptr);
     void addEntry(const QString& text, std::int64_t Codice);
+    void addExposures(const std::vector<Exposure>& exposures);
+    void select(std::int64_t Codice);
     std::optional<std::int64_t> chosen() const;
     QListWidget* list() const { return list_; }
 
@@ -47,6 +51,8 @@ public:
     std::optional<std::int64_t> chooseExposure(QWidget* parent, const std::vector<Exposure>& exposures) override;
     std::optional<std::int64_t> chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
                                                 const std::vector<std::int64_t>& types) override;
+    // The list shows the exposures; it changes none of them.
+    void editExposures(QWidget* parent, std::vector<Exposure>& exposures, std::int64_t Codice) override;
 
 private:
     std::optional<std::int64_t> choose(ArchiveListDialog& dialog);

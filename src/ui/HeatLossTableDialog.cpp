@@ -338,9 +338,11 @@ void HeatLossTableDialog::newOpening(const OpeningKind& kind) {
 }
 
 void HeatLossTableDialog::editExposure() {
-    // The archive's list, until its editing window exists; the row then
-    // computes with what the archive holds.
-    chooser_->chooseExposure(this, table_.archive.exposures);
+    const ElementRow* current = table_.row(currentRowId());
+    if (!current)
+        return;
+    // The row then computes with what the archive holds.
+    chooser_->editExposures(this, table_.archive.exposures, current->CodiceEsp);
     recompute();
 }
 
