@@ -16,7 +16,7 @@ namespace lumivara {
 
 class HeatLossTable;
 
-// The archive the program reads and writes: in the state folder, seeded from
+// The archive the program reads and writes: in the state folder, copied from
 // the program folder's shipped archive when it is missing there.
 std::string heatLossArchivePath(const Tdati_file& file);
 

@@ -132,7 +132,7 @@ TEST(HeatLossLifecycle, ADamagedFileIsKeptAsideNotWrittenOver) {
     link.load(project.db, project.file, true, true);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_NE(ui->messages[0].find(companion), std::string::npos);
-    EXPECT_EQ(table.archive.exposures.size(), 1u); // seeded into the state folder
+    EXPECT_EQ(table.archive.exposures.size(), 1u); // copied into the state folder
     EXPECT_TRUE(fileExists(project.file.stateFolder + "/archivio.dat"));
     EXPECT_EQ(table.increments.size(), 2u);
     EXPECT_EQ(fileBytes(companion), damaged); // opening writes nothing
