@@ -46,11 +46,3 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Besoin',
   'Heizlast',
   'Necessidade');
-
-INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (91006,
-  'Scegliere',
-  'Choose',
-  'Elegir',
-  'Choisir',
-  'Auswählen',
-  'Escolher');
