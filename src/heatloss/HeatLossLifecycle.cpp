@@ -14,7 +14,7 @@ namespace lumivara {
 
 std::string heatLossArchivePath(const Tdati_file& file) {
     const std::string path = file.sharedHeatLossArchive();
-    const std::string shipped = file.programFolder + "/archivio.dat";
+    const std::string shipped = file.programFolder + "/heatloss/archivio.dat";
     if (!fileExists(path) && fileExists(shipped) && !sameFile(path, shipped))
         copyFile(shipped, path);
     return path;

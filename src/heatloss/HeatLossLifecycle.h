@@ -16,8 +16,9 @@ namespace lumivara {
 
 class HeatLossTable;
 
-// The archive the program reads and writes: in the state folder, copied from
-// the program folder's shipped archive when it is missing there.
+// The archive the program reads and writes: "archivio.dat" in the state
+// folder, a copy of the shipped "heatloss/archivio.dat" of the program folder
+// when it is missing there.
 std::string heatLossArchivePath(const Tdati_file& file);
 
 // The exposure increments of the project (`TXincr_esp`).

@@ -37,7 +37,9 @@ ProjectFileFilter projectFileFilter(const QString& editionCode, const QString& d
     return {description + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")"), suffix};
 }
 
-// The demo projects of the suite ("projects" beside the program) of this edition.
+// The demo projects of the suite ("projects" beside the program) of this
+// edition. The copies are the user's to change, also when the installed
+// files are read-only (a copy keeps the permissions of its source).
 void copyDemoProjects(const QString& folder) {
     QDir target(folder);
     if (!target.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
@@ -47,18 +49,22 @@ void copyDemoProjects(const QString& folder) {
     if (demos.absolutePath() == target.absolutePath())
         return;
     for (const QString& name : demos.entryList({QStringLiteral("*.") + edition}, QDir::Files)) {
-        QFile::copy(demos.filePath(name), target.filePath(name));
-        // Its heat-loss element file goes with it.
+        // The project and its heat-loss element file, writable by the user
+        // even when the installed suite is not.
         const QString companion = QFileInfo(name).completeBaseName() + QStringLiteral(".dat");
-        if (demos.exists(companion))
-            QFile::copy(demos.filePath(companion), target.filePath(companion));
+        for (const QString& file : {name, companion}) {
+            QFile copy(target.filePath(file));
+            if (demos.exists(file) && QFile::copy(demos.filePath(file), copy.fileName()))
+                copy.setPermissions(copy.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
     }
 }
 
 QString projectsFolder() {
     const QString name = QStringLiteral("/") + QString::fromStdString(msg(1982_msg));
     QString folder = QString::fromStdString(process().suiteRoot) + name;
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+    if (process().stateFolder != process().programFolder || !QDir().mkpath(folder) ||
+        !QFileInfo(folder).isWritable()) {
         // An installed suite is read-only: the user's own data folder then.
         folder = QString::fromStdString(process().stateFolder) + name;
         QDir().mkpath(folder);

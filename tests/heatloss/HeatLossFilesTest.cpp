@@ -122,7 +122,8 @@ TEST(HeatLossLifecycle, ADamagedFileIsKeptAsideNotWrittenOver) {
     ProjectFiles project;
     HeatLossArchive shipped;
     shipped.exposures.push_back({1, "Esterna Nord", 2, 10, 5, Esterna, kTopLevel});
-    ASSERT_TRUE(writeArchiveFile(project.file.programFolder + "/archivio.dat", shipped));
+    std::filesystem::create_directories(project.file.programFolder + "/heatloss");
+    ASSERT_TRUE(writeArchiveFile(project.file.programFolder + "/heatloss/archivio.dat", shipped));
     const std::string companion = project.file.heatLossCompanion();
     const std::string damaged = "\x05\0\0\0\0\0\0\0{\"fi"s;
     writeBytes(companion, damaged);
