@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "calc/RecalculationPass.h"
+#include "heatloss/HeatLossLifecycle.h"
 #include "data/Tdati_file.h"
 
 #include <atomic>
@@ -61,6 +62,7 @@ std::unique_ptr<ScratchFolder> startUpForWindows() {
     auto scratch = std::make_unique<ScratchFolder>();
     currentFile().stateFolder = scratch->path().string();
     installProjectCalculation();
+    installHeatLoss();
     return scratch;
 }
 

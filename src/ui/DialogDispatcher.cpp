@@ -17,6 +17,8 @@ bool DialogDispatcher::show(DialogNumber number, QWidget* parent, const Presente
     if (!dialog) {
         created = entry.create(parent);
         dialog = created.get();
+        if (!dialog) // the window has nothing to show now
+            return false;
     }
     dialog->setResult(QDialog::Rejected);
     present(*dialog);

@@ -49,9 +49,14 @@ void copyDemoProjects(const QString& folder) {
     if (demos.absolutePath() == target.absolutePath())
         return;
     for (const QString& name : demos.entryList({QStringLiteral("*.") + edition}, QDir::Files)) {
-        QFile copy(target.filePath(name));
-        if (QFile::copy(demos.filePath(name), copy.fileName()))
-            copy.setPermissions(copy.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // The project and its heat-loss element file, writable by the user
+        // even when the installed suite is not.
+        const QString companion = QFileInfo(name).completeBaseName() + QStringLiteral(".dat");
+        for (const QString& file : {name, companion}) {
+            QFile copy(target.filePath(file));
+            if (demos.exists(file) && QFile::copy(demos.filePath(file), copy.fileName()))
+                copy.setPermissions(copy.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
     }
 }
 

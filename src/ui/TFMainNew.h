@@ -111,6 +111,8 @@ public:
     // The room's total power: the heat-loss window when there is one, else
     // the power entry for a room without power.
     void totalPowerCommand();
+    // The room the room pages show (the heat-loss table opens on it).
+    std::optional<std::int64_t> currentRoomNumber() const { return room_ ? room_->Amb : std::nullopt; }
     void editRoomCommand();
     void roomSystemChosen(const QString& CodPav);
 

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/UserInterface.h"
 #include "calc/RecalculationPass.h"
+#include "heatloss/HeatLossLifecycle.h"
 #include "ui/QtUserInterface.h"
 #include "ui/TFMainNew.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     };
     startupProgress(20);
     lumivara::installProjectCalculation();
+    lumivara::installHeatLoss();
     startupProgress(40);
     int status = 0;
     {

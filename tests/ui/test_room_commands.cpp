@@ -244,13 +244,14 @@ private slots:
         QCOMPARE((**ui).questions.back(), text(6666_msg) + " 11 - Lavanderia " + text(3775_msg));
         QVERIFY(!dataModule().room(11));
         handlers.push_back([](QDialog& dialog) { fillRoomDialog(dialog, "Lavanderia", 2.7, 20, 18, std::nullopt); });
+        handlers.push_back([](QDialog& dialog) { dialog.reject(); }); // the heat-loss table, cancelled
         handlers.push_back([](QDialog& dialog) {
             static_cast<TTpotenza&>(dialog).powerEdit()->setValue(900);
             saveShot(dialog);
             dialog.accept();
         });
         runOnRoom(10, Nuovo1);
-        QCOMPARE(shown, (std::vector<QString>{"TInseriscoAmbienti", "TInseriscoAmbienti", "TTpotenza"}));
+        QCOMPARE(shown, (std::vector<QString>{"TInseriscoAmbienti", "TInseriscoAmbienti", "U_AmbTab", "TTpotenza"}));
         QCOMPARE(messages().back(), messageBoxText(4351_msg));
         room = dataModule().room(11);
         QVERIFY(room);

@@ -1,0 +1,44 @@
+#pragma once
+// The heat-loss files: the shared archive "archivio.dat" (three blocks:
+// exposures, structures, layers) and a project's element file (one block:
+// the element table). A block is an 8-byte little-endian length followed by
+// that many bytes of JSON: the dataset's field names and its rows. Each file
+// is written whole through a temporary file and a rename, so a failed save
+// never leaves half a file.
+
+#include "heatloss/HeatLossRecords.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lumivara {
+
+// A file that exists but cannot be read (bad framing, bad JSON, cut short);
+// what() is the message that names it.
+class HeatLossFileError : public std::runtime_error {
+public:
+    HeatLossFileError(const std::string& path, const std::string& reason);
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Missing files read as empty tables.
+std::vector<ElementRow> readElementFile(const std::string& path);
+HeatLossArchive readArchiveFile(const std::string& path);
+
+// False when the file could not be written (the old one is then intact).
+bool writeElementFile(const std::string& path, const std::vector<ElementRow>& rows);
+bool writeArchiveFile(const std::string& path, const HeatLossArchive& archive);
+
+// One block: the payload's length as 8 bytes, little-endian, then the payload.
+std::string frameBlock(const std::string& payload);
+
+// Moves an unreadable file aside as path + ".bak" (replacing an older copy),
+// so that nothing is written over it; returns the new name, empty when it
+// could not be moved.
+std::string keepAside(const std::string& path);
+
+} // namespace lumivara

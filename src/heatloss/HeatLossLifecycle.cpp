@@ -1,0 +1,115 @@
+#include "heatloss/HeatLossLifecycle.h"
+
+#include "app/FileOps.h"
+#include "app/Messages.h"
+#include "app/UserInterface.h"
+#include "data/Database.h"
+#include "data/ProjectOpen.h"
+#include "data/TDMPannNew.h"
+#include "data/Tdati_file.h"
+#include "heatloss/HeatLossFiles.h"
+#include "heatloss/HeatLossTable.h"
+
+namespace lumivara {
+
+std::string heatLossArchivePath(const Tdati_file& file) {
+    const std::string path = file.sharedHeatLossArchive();
+    const std::string shipped = file.programFolder + "/heatloss/archivio.dat";
+    if (!fileExists(path) && fileExists(shipped) && !sameFile(path, shipped))
+        copyFile(shipped, path);
+    return path;
+}
+
+void loadExposureIncrements(Database& project, HeatLossTable& table) {
+    table.increments.clear();
+    if (!project.tableExists("TXincr_esp"))
+        return;
+    Statement rows = project.prepare("SELECT ID, Descrizione, Valore FROM TXincr_esp ORDER BY ID");
+    while (rows.step())
+        table.increments.push_back(
+            {rows.getInt(0), rows.isNull(1) ? std::string() : rows.getText(1), rows.isNull(2) ? 1 : rows.getDouble(2)});
+}
+
+void HeatLossFilesLink::protect(const std::string& path, const std::string& message) {
+    keepAsideBeforeSaving_.insert(path);
+    if (!message.empty())
+        userInterface().showMessageText(message);
+}
+
+void HeatLossFilesLink::OpenHeatLossTable(const Tdati_file& file, bool heatLossReadable) {
+    const std::string archive = heatLossArchivePath(file);
+    try {
+        table_.archive = readArchiveFile(archive);
+    } catch (const HeatLossFileError& error) {
+        table_.archive = {};
+        protect(archive, error.what());
+    }
+    table_.elements.clear();
+    created_ = true;
+    const std::string companion = file.heatLossCompanion();
+    if (heatLossReadable)
+        ReloadElements(file);
+    else if (fileExists(companion))
+        protect(companion, {}); // written by a release whose data this one cannot read
+}
+
+void HeatLossFilesLink::ReloadElements(const Tdati_file& file) {
+    const std::string companion = file.heatLossCompanion();
+    try {
+        table_.elements = readElementFile(companion);
+    } catch (const HeatLossFileError& error) {
+        table_.elements.clear();
+        protect(companion, error.what());
+    }
+}
+
+bool HeatLossFilesLink::writeOver(const std::string& path, const std::function<bool(const std::string&)>& write) {
+    if (keepAsideBeforeSaving_.contains(path) && fileExists(path)) {
+        if (keepAside(path).empty()) {
+            userInterface().showMessageText(msg(91002_msg) + ": " + path);
+            return false;
+        }
+    }
+    keepAsideBeforeSaving_.erase(path);
+    if (write(path))
+        return true;
+    userInterface().showMessageText(msg(91002_msg) + ": " + path);
+    return false;
+}
+
+bool HeatLossFilesLink::SaveHeatLoss(const Tdati_file& file) {
+    if (!created_ || !file.isProjectOpen())
+        return true;
+    const bool elements = writeOver(file.heatLossCompanion(), [&](const std::string& path) {
+        return writeElementFile(path, table_.elements);
+    });
+    const bool archive = writeOver(file.sharedHeatLossArchive(), [&](const std::string& path) {
+        return writeArchiveFile(path, table_.archive);
+    });
+    return elements && archive;
+}
+
+void HeatLossFilesLink::saveAndClose(const Tdati_file& project) {
+    SaveHeatLoss(project);
+    table_.elements.clear();
+}
+
+void HeatLossFilesLink::load(Database& project, const Tdati_file& file, bool firstOpen, bool heatLossReadable) {
+    loadExposureIncrements(project, table_);
+    if (!created_)
+        OpenHeatLossTable(file, heatLossReadable || !firstOpen);
+    else
+        ReloadElements(file);
+}
+
+void HeatLossFilesLink::removeRoom(std::int64_t Amb) { table_.removeRoom(Amb); }
+
+void HeatLossFilesLink::renumberRoom(std::int64_t oldAmb, std::int64_t newAmb) { table_.renumberRoom(oldAmb, newAmb); }
+
+void installHeatLoss() {
+    static HeatLossFilesLink link(heatLossTable());
+    projectOpenHooks().heatLoss = &link;
+    dataModule().setHeatLoss(&link);
+}
+
+} // namespace lumivara
