@@ -38,3 +38,19 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'ligne',
   'Zeile',
   'linha');
+
+INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (93010,
+  'Nella cartella degli allegati esiste già un file con questo nome. Sostituirlo?',
+  'The attachment folder already holds a file of this name. Replace it?',
+  'La carpeta de anexos ya contiene un archivo con este nombre. ¿Reemplazarlo?',
+  'Le dossier des annexes contient déjà un fichier de ce nom. Le remplacer ?',
+  'Im Anhangordner gibt es bereits eine Datei mit diesem Namen. Ersetzen?',
+  'A pasta dos anexos já contém um ficheiro com este nome. Substituí-lo?');
+
+INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (93011,
+  'Impossibile salvare l''elenco degli allegati: questa stampa usa la scelta fatta ora.',
+  'The attachment list could not be saved: this print uses the choice made now.',
+  'No se pudo guardar la lista de anexos: esta impresión usa la elección hecha ahora.',
+  'La liste des annexes n''a pas pu être enregistrée : cette impression utilise le choix fait maintenant.',
+  'Die Anhangliste konnte nicht gespeichert werden: dieser Druck verwendet die jetzige Auswahl.',
+  'Não foi possível guardar a lista de anexos: esta impressão usa a escolha feita agora.');
