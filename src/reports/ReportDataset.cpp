@@ -113,6 +113,11 @@ void ReportDataset::append(std::initializer_list<std::pair<std::string_view, Rep
     rows_.push_back(std::move(row));
 }
 
+void ReportDataset::setValue(std::size_t row, std::string_view field, ReportValue value) {
+    const int index = requireField(field);
+    rows_.at(row)[index] = converted(fields_[index], std::move(value));
+}
+
 void ReportDataset::clear() {
     rows_.clear();
     filter_.clear();

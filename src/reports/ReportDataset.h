@@ -46,6 +46,8 @@ public:
     // not have is a programming error (std::logic_error). Values are converted
     // to the field's type and texts cut to its size.
     void append(std::initializer_list<std::pair<std::string_view, ReportValue>> values);
+    // Changes one value of a row (converted as by append).
+    void setValue(std::size_t row, std::string_view field, ReportValue value);
     void clear();
     std::size_t rowCount() const { return rows_.size(); }
 
