@@ -184,10 +184,10 @@ INSERT INTO AQVYQuery (Nome, Passo, Testo, Parametri) VALUES
   -- articles on top) and independent of packages (need and additions x
   -- price); each line rounded to the cent, as printed.
   ('QTot', 1,
-   'SELECT COALESCE(SUM(netto), 0) AS TNetto, COALESCE(SUM(iva), 0) AS TIVA,
-           COALESCE(SUM(netto + iva), 0) AS TLordo,
-           COALESCE(SUM(netto_no), 0) AS Tnetto_No, COALESCE(SUM(iva_no), 0) AS TIVA_No,
-           COALESCE(SUM(netto_no + iva_no), 0) AS TLordo_No
+   'SELECT round(COALESCE(SUM(netto), 0), 2) AS TNetto, round(COALESCE(SUM(iva), 0), 2) AS TIVA,
+           round(COALESCE(SUM(netto + iva), 0), 2) AS TLordo,
+           round(COALESCE(SUM(netto_no), 0), 2) AS Tnetto_No, round(COALESCE(SUM(iva_no), 0), 2) AS TIVA_No,
+           round(COALESCE(SUM(netto_no + iva_no), 0), 2) AS TLordo_No
       FROM (SELECT Costo AS netto, round(Costo * aliquota / 100, 2) AS iva,
                    CostoNo AS netto_no, round(CostoNo * aliquota / 100, 2) AS iva_no
               FROM (SELECT round(pu * conf * N, 2) AS Costo, round(pu * (conf * AGGIUNTI + QUANT), 2) AS CostoNo,
@@ -199,8 +199,9 @@ INSERT INTO AQVYQuery (Nome, Passo, Testo, Parametri) VALUES
 
   ('QTotFiltro', 1,
    'SELECT F.Livellon AS ID, F.LivelloT AS NomeFiltro,
-           SUM(netto) AS Netto, SUM(iva) AS IVA, SUM(netto + iva) AS Lordo,
-           SUM(netto_no) AS Netto_No, SUM(iva_no) AS IVA_No, SUM(netto_no + iva_no) AS Lordo_No
+           round(SUM(netto), 2) AS Netto, round(SUM(iva), 2) AS IVA, round(SUM(netto + iva), 2) AS Lordo,
+           round(SUM(netto_no), 2) AS Netto_No, round(SUM(iva_no), 2) AS IVA_No,
+           round(SUM(netto_no + iva_no), 2) AS Lordo_No
       FROM (SELECT Livellon, Costo AS netto, round(Costo * aliquota / 100, 2) AS iva,
                    CostoNo AS netto_no, round(CostoNo * aliquota / 100, 2) AS iva_no
               FROM (SELECT Livellon, round(pu * conf * N, 2) AS Costo, round(pu * (conf * AGGIUNTI + QUANT), 2) AS CostoNo,
