@@ -107,8 +107,10 @@ def row(cells, widths, bold=False, shade=False, border=True, right=()):
     return "".join(parts)
 
 
-def heading(text, size=28, before=240):
-    return "\\pard\\keepn\\sb%d\\sa120{\\b\\fs%d\\cf%d %s}\\par\n" % (before, size, BLUE, text)
+def heading(text, size=28, before=240, new_page=False):
+    # A page break before the paragraph: a lone \page after a table is lost by some readers.
+    return "\\pard\\keepn%s\\sb%d\\sa120{\\b\\fs%d\\cf%d %s}\\par\n" % (
+        "\\pagebb" if new_page else "", before, size, BLUE, text)
 
 
 def template(t):
@@ -193,8 +195,7 @@ def template(t):
 
     # --------------------------------------------------------------- rolls
     out.append("[[if TabRotoli.id]]")
-    out.append("\\pard\\page\n")
-    out.append(heading(T["rolls"], before=0))
+    out.append(heading(T["rolls"], before=0, new_page=True))
     out.append("[[band TabRotoli]]")
     out.append("\\pard\\keepn\\sb200\\sa80{\\b %s [[TabRotoli.N]] \\endash  [[TabRotoli.tubo]], "
                "[[TabRotoli.conf|#,##0]] m}{\\fs17   (%s [[TabRotoli.scarto|#,##0.0]] m)}\\par\n" % (T["roll"], T["offcut"]))
@@ -210,8 +211,7 @@ def template(t):
 
     # --------------------------------------------------------- attachments
     out.append("[[band TabPanInfoTecniche]]")
-    out.append("\\pard\\page\n")
-    out.append(heading("%s [[TabPanInfoTecniche.Filtro]]" % T["attachment"], before=0))
+    out.append(heading("%s [[TabPanInfoTecniche.Filtro]]" % T["attachment"], before=0, new_page=True))
     out.append("\\pard\\qc [[jpeg(\"allegato.jpg\")]]\\par\n")
     out.append("[[end TabPanInfoTecniche]]")
     out.append("\\pard\\par}\n")
