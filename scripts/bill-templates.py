@@ -87,9 +87,9 @@ def rtf_text(text):
     return "".join(out)
 
 
-def row(cells, widths, bold=False, shade=False, border=True, right=()):
+def row(cells, widths, bold=False, shade=False, border=True, right=(), keep_with_next=False):
     """One table row: cells are RTF already (tags included)."""
-    parts = ["\\trowd\\trgaph70\\trleft0\\trkeep"]
+    parts = ["\\trowd\\trgaph70\\trleft0\\trkeep" + ("\\trkeepfollow" if keep_with_next else "")]
     edge = 0
     for width in widths:
         edge += width
@@ -102,7 +102,8 @@ def row(cells, widths, bold=False, shade=False, border=True, right=()):
     for index, cell in enumerate(cells):
         align = "\\qr" if index in right else "\\ql"
         weight = "\\b" if bold else "\\b0"
-        parts.append("\\pard\\intbl%s\\sb40\\sa40{%s %s}\\cell\n" % (align, weight, cell))
+        keep = "\\keepn" if keep_with_next else ""
+        parts.append("\\pard\\intbl%s%s\\sb40\\sa40{%s %s}\\cell\n" % (align, keep, weight, cell))
     parts.append("\\row\n")
     return "".join(parts)
 
@@ -141,7 +142,7 @@ def template(t):
 
     # ------------------------------------------------------------ articles
     # Columns: picture, code, description, unit, quantity, unit price, amount.
-    priced = [1500, 1300, PAGE_WIDTH - 1500 - 1300 - 600 - 1150 - 1150 - 1300, 600, 1150, 1150, 1300]
+    priced = [1500, 1200, PAGE_WIDTH - 1500 - 1200 - 860 - 1150 - 1150 - 1300, 860, 1150, 1150, 1300]
     unpriced = priced[:4] + [priced[4] + priced[5] + priced[6]]
     titles = ["", T["code"], T["description"], T["unit"], T["quantity"], T["price"], T["amount"]]
 
@@ -158,8 +159,8 @@ def template(t):
                 + "[[else]]" + row(priced_cells[:5], unpriced, right=(4,)) + "[[endif]][[end %s]]" % dataset)
 
     def column_titles():
-        return ("[[if TabPanCondizioni.vedoPrezzi]]" + row(titles, priced, bold=True, shade=True, right=(4, 5, 6))
-                + "[[else]]" + row(titles[:5], unpriced, bold=True, shade=True, right=(4,)) + "[[endif]]")
+        return ("[[if TabPanCondizioni.vedoPrezzi]]" + row(titles, priced, bold=True, shade=True, right=(4, 5, 6), keep_with_next=True)
+                + "[[else]]" + row(titles[:5], unpriced, bold=True, shade=True, right=(4,), keep_with_next=True) + "[[endif]]")
 
     out.append("[[band TabPanTotaliFiltri]]")
     out.append(heading("[[TabPanTotaliFiltri.NomeFiltro]]", size=24))
@@ -201,7 +202,7 @@ def template(t):
                "[[TabRotoli.conf|#,##0]] m}{\\fs17   (%s [[TabRotoli.scarto|#,##0.0]] m)}\\par\n" % (T["roll"], T["offcut"]))
     widths = [PAGE_WIDTH - 1500 - 1700 - 1700, 1500, 1700, 1700]
     out.append(row([T["room"], T["circuit"], T["length"] + " (m)", T["valve"]], widths, bold=True, shade=True,
-                   right=(1, 2, 3)))
+                   right=(1, 2, 3), keep_with_next=True))
     out.append("[[band TabRotoliCircuiti]]")
     out.append(row(["[[TabRotoliCircuiti.desc]]", "[[TabRotoliCircuiti.codxamb]]",
                     "[[TabRotoliCircuiti.lungtot|#,##0.0]]", "[[TabRotoliCircuiti.vt]]"], widths, right=(1, 2, 3)))

@@ -72,20 +72,24 @@ void TdPrint::scan(ReportDataset& dataset) {
 }
 
 bool TdPrint::PrintBillOfQuantities(const BillPrintOptions& options) {
+    fillDatasets(options);
+    const bool written = writeDocument();
+    if (written)
+        offerToOpen();
+    return written;
+}
+
+bool TdPrint::writeDocument() {
     RtfMerge merge;
     BillPictureFunctions pictures(places_.pictures, datasets_.TabPanComputoMS, datasets_.TabPanComputo,
                                   datasets_.TabPanInfoTecniche);
     pictures.registerWith(merge);
-    fillDatasets(options);
     for (ReportDataset* dataset : datasets_.all())
         merge.addDataset(*dataset);
     merge.setScanHook([this](ReportDataset& dataset) { scan(dataset); });
     merge.setNumberStyle(numberStyle(places_.languageCode));
     groupFiltering_ = false;
-    const bool written = merge.mergeFile(places_.templatePath, places_.outputPath);
-    if (written)
-        offerToOpen();
-    return written;
+    return merge.mergeFile(places_.templatePath, places_.outputPath);
 }
 
 void TdPrint::offerToOpen() const {

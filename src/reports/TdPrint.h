@@ -51,6 +51,9 @@ public:
 
     // Fills the datasets without merging (the document's content).
     void fillDatasets(const BillPrintOptions& options);
+    // Merges the template with the datasets as they are and writes the
+    // document; false (the message shown, nothing written) on failure.
+    bool writeDocument();
     BillDatasets& datasets() { return datasets_; }
 
 private:
