@@ -60,7 +60,7 @@ TEXTS = {
                 noprices="Preise nicht angegeben"),
     "por": dict(title="Mapa de quantidades", project="Projeto", client="Cliente", director="Diretor de obra",
                 designer="Projetista", revision="Revisão", date="Data", area="Área aquecida", system="Sistema",
-                code="Código", description="Descrição", unit="Un.", quantity="Quantidade",
+                code="Código", description="Descrição", unit="Un.", quantity="Qtd.",
                 price="Preço unitário", amount="Valor", group="Grupo", subtotal="Subtotal",
                 net="Total líquido", vat="IVA", gross="Total com IVA", totals="Resumo", rolls="Rolos de tubo",
                 roll="Rolo", pipe="Tubo", length="Comprimento", offcut="Sobra", room="Divisão",

@@ -1,5 +1,6 @@
 // The bill print options and the attachments dialog through their real
 // widgets, on a copy of the demo project and of the program-data database.
+// LUMIVARA_SHOTS=folder saves a picture of each dialog there for a look.
 #include "TestSupport.h"
 
 #include "app/FileOps.h"
@@ -26,6 +27,19 @@
 using namespace lumivara;
 using namespace lumivara::ui;
 namespace fs = std::filesystem;
+
+namespace {
+
+void saveShot(QWidget& widget, const char* name) {
+    const QByteArray folder = qgetenv("LUMIVARA_SHOTS");
+    if (folder.isEmpty())
+        return;
+    widget.show();
+    QTest::qWait(50);
+    widget.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+} // namespace
 
 class BillPrintOptionsTest : public QObject {
     Q_OBJECT
@@ -60,6 +74,10 @@ private slots:
         QVERIFY(openProject(project));
         programDataPath = scratch->file("programdata.db");
         fs::copy_file(test::suiteDir() + "/programdata.db", programDataPath, fs::copy_options::overwrite_existing);
+        {
+            Database programData(programDataPath);
+            saveAttachments(programData, {}); // without the edition's own sheet
+        }
         folder = scratch->file("Allegati");
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -99,6 +117,7 @@ private slots:
         firm.ScontoTrasporto = true;
         Database programData(programDataPath);
         auto dialog = optionsDialog(programData);
+        saveShot(*dialog, "TF_opzioni_stampa_cm");
         dialog->discount()->setValue(12.5);
         dialog->transport()->setValue(80);
         dialog->shortOnly()->setChecked(true);
@@ -147,6 +166,7 @@ private slots:
             QCOMPARE((*ui)->questions.size(), std::size_t{1});
             // A picture already in the folder is taken as it is.
             QVERIFY(attachments.addFile(QString::fromStdString(folder + "/sheet.jpeg")));
+            saveShot(attachments, "TAllegatiRTF");
             attachments.grid()->setCurrentCell(3, 1);
             QTest::mouseClick(attachments.findChild<QPushButton*>("Button_Cancella"), Qt::LeftButton);
             QTest::mouseClick(attachments.findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
