@@ -134,10 +134,11 @@ TEST_F(BillDocumentTest, ChosenSheetsArePagesAndPicturesTheirBytes) {
 TEST_F(BillDocumentTest, FailuresWriteNoDocument) {
     places.templatePath = scratch.file("none.rtf");
     TdPrint print(dataModule(), places);
+    const std::size_t before = ui->messages.size(); // the opening's own messages aside
     EXPECT_FALSE(print.PrintBillOfQuantities({}));
     EXPECT_FALSE(fileExists(places.outputPath));
-    ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->messages[0], msg(1506_msg) + " " + places.templatePath);
+    ASSERT_EQ(ui->messages.size(), before + 1);
+    EXPECT_EQ(ui->messages.back(), msg(1506_msg) + " " + places.templatePath);
 
     // Without the placeholder an article without its picture cannot be shown.
     fs::remove(places.pictures.pictures + "/vuota.jpg");
@@ -150,6 +151,31 @@ TEST_F(BillDocumentTest, FailuresWriteNoDocument) {
     EXPECT_FALSE(withoutPlaceholder.PrintBillOfQuantities({}));
     EXPECT_FALSE(fileExists(places.outputPath));
     EXPECT_EQ(ui->messages.back(), "Error: file " + places.pictures.pictures + "/vuota.jpg not found.");
+}
+
+TEST_F(BillDocumentTest, MiradorHeadingCarriesTheDesignFigures) {
+    const std::string edition = currentFile().editionCode;
+    currentFile().editionCode = "MIRADOR_ESP";
+    TdPrint print(dataModule(), places);
+    print.fillDatasets({});
+    currentFile().editionCode = edition;
+    const ReportDataset& heading = print.datasets().TabProgPann;
+    const auto number = [&](const char* field) { return numberOf(heading.value(field)); };
+    // Heated areas of the ten demo rooms: 32 + 12.5 + 4.5 + 11 + 14 + 15.5 + 12 + 9.5 + 6 + 9 = 126 m2;
+    // manifolds PT and P1 with 8 + 5 circuits.
+    EXPECT_DOUBLE_EQ(number("Sup_calefacta"), 126.0);
+    EXPECT_EQ(number("ncolle"), 2);
+    EXPECT_EQ(number("n_circ"), 13);
+    EXPECT_DOUBLE_EQ(number("T_mand"), std::round(dataModule().generalData()->Temp_progetto * 10) / 10);
+    // kcal/h from the watts: W / 1.163, whole.
+    EXPECT_GT(number("cargas_term1"), 0);
+    EXPECT_DOUBLE_EQ(number("cargas_term2"), std::round(number("cargas_term1") / 1.163));
+    // The largest manifold drop as stored in daPa (its margin already in it), whole: not 500 more.
+    double largest = 0;
+    for (const Manifold& m : dataModule().manifolds())
+        largest = std::max(largest, m.DaPa);
+    EXPECT_NEAR(number("deltaP_tot_en_circuitos"), largest, 0.5 + 1e-9);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(heading.value("REVISIONE"))); // the other editions' field
 }
 
 TEST(BillTemplatePath, LanguagesCountFromOneInTheSuffix) {
