@@ -10,6 +10,8 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "quantities/BillComputation.h"
+#include "ui/BillPrintCommand.h"
 #include "ui/TAllegatiRTF.h"
 #include "ui/TF_opzioni_stampa_cm.h"
 
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -179,6 +182,30 @@ private slots:
         QVERIFY(readFile(folder + "/sheet.jpeg", bytes));
         QCOMPARE(bytes, std::string("jpeg bytes"));
         QCOMPARE(loadAttachments(programData).size(), std::size_t{3});
+    }
+
+    void printCommandWritesTheDocumentBesideTheProject() {
+        TDMPannNew& module = dataModule();
+        module.setRecalculationPending();
+        module.calculation().recalculate({.chooseSupplyTemperature = true, .writeManifoldResults = true,
+                                          .allowTreeRebuild = true, .rebuildTreeOnDeletion = false});
+        quantities::runBillCommand(module.connection(), quantities::billInputFromCalculation(module));
+        const std::string document = scratch->file("demo_CM.rtf");
+        fs::remove(document);
+        // Cancelled options print nothing; confirmed ones write the document and offer it.
+        for (const char* button : {"Button_Annulla", "Button_OK"}) {
+            QTimer::singleShot(0, [button] {
+                QWidget* options = QApplication::activeModalWidget();
+                QVERIFY(options && options->objectName() == QStringLiteral("TF_opzioni_stampa_cm"));
+                QTest::mouseClick(options->findChild<QPushButton*>(button), Qt::LeftButton);
+            });
+            QCOMPARE(runBillPrintCommand(nullptr), std::string(button) == "Button_OK");
+            QCOMPARE(fs::exists(document), std::string(button) == "Button_OK");
+        }
+        QCOMPARE((*ui)->documents, std::vector<std::string>{document});
+        std::string rtf;
+        QVERIFY(readFile(document, rtf));
+        QVERIFY(rtf.find("\\jpegblip") != std::string::npos);
     }
 
     void readOnlyProgramDataStillPrintsThisChoice() {
