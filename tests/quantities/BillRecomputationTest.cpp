@@ -98,6 +98,19 @@ TEST_F(BillRecomputation, TheSecondLoadRunsOnlyBesideATableOfExactlyItsName) {
     EXPECT_EQ(units(fixture.project, "TAMB"), 13);
 }
 
+TEST_F(BillRecomputation, WarningsNameTheCasesThatApply) {
+    // 14 circuits on PT: more outlets than the largest body (12).
+    fixture.project.exec("UPDATE TXCollettori SET Ncircuiti = 14 WHERE Codice = 'PT'");
+    fixture.attach();
+    recomputeBill(fixture.project);
+    std::vector<std::string> codes;
+    for (const auto& warning : billWarnings(fixture.project))
+        codes.push_back(warning.Codice);
+    // By short description: manifold, joint profile, loose pipe.
+    EXPECT_EQ(codes, (std::vector<std::string>{"MCD12", "GDP200", "PEX16-M"}));
+    EXPECT_EQ(units(fixture.project, "MCD12"), 1);
+}
+
 TEST_F(BillRecomputation, ChoosingTheSecondAlternativeSwapsTheArticle) {
     fixture.changeCatalog("UPDATE AQVZALTERN SET DESC_ALTERN = 'Collettore con flussimetri dell''impianto' "
                           "WHERE COD_CALCOLO = 'COLLETTORE' AND ALTERN = 2");
@@ -151,13 +164,22 @@ TEST_F(BillRecomputation, AdditionsSurviveAndUnitsAreWhatPostingGives) {
 TEST_F(BillRecomputation, AdditionsTakeTheirOwnRowOrAnEmptyOne) {
     fixture.project.exec("INSERT INTO TX_CM_TMP (Codice, aggiunti) VALUES ('ADT16', 4), ('', 9), ('adt16', 7)");
     fixture.attach();
-    auto row = readArticle(fixture.project, "VSF100", "PrezzoUN").value();
+    recomputeBill(fixture.project);
+    // A surface cabinet: the house's cabinets are built in.
+    auto row = readArticle(fixture.project, "CAS1000E", "PrezzoUN").value();
+    EXPECT_EQ(row.selez, 0);
     addToBill(fixture.project, row);
+    EXPECT_EQ(readArticle(fixture.project, "CAS1000E", "PrezzoUN")->selez, -1);
     row = readArticle(fixture.project, "ADT16", "PrezzoUN").value();
     row.AGGIUNTI = 2;
     postArticle(fixture.project, row);
     // The empty row is reused; the other article's addition stays; one row per code.
-    EXPECT_EQ(dump(fixture.project, "TX_CM_TMP"), "ADT16|2|\nVSF100|1|\n");
+    EXPECT_EQ(dump(fixture.project, "TX_CM_TMP"), "ADT16|2|\nCAS1000E|1|\n");
+
+    // "<==" on an article the project does not need takes it out of the bill.
+    row = readArticle(fixture.project, "CAS1000E", "PrezzoUN").value();
+    removeFromBill(fixture.project, row);
+    EXPECT_EQ(readArticle(fixture.project, "CAS1000E", "PrezzoUN")->selez, 0);
 }
 
 TEST_F(BillRecomputation, TotalsAreTheSumOfTheLinesInEitherPriceColumn) {
