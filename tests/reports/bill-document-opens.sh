@@ -10,7 +10,12 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
 cp "$demo" "$work/demo.CQVZ"
 for lang in it en es fr de pt; do
-    "$cli" bill "$work/demo.CQVZ" -o "$work/bill_$lang.rtf" --lang "$lang" --attach scheda_pannello >/dev/null 2>&1
+    if ! "$cli" bill "$work/demo.CQVZ" -o "$work/bill_$lang.rtf" --lang "$lang" --attach scheda_pannello \
+        >/dev/null 2>"$work/cli.err"; then
+        echo "lumivara-cli bill --lang $lang failed:" >&2
+        cat "$work/cli.err" >&2
+        exit 1
+    fi
     "$soffice" -env:UserInstallation="file://$work/office" --headless --convert-to pdf \
         --outdir "$work" "$work/bill_$lang.rtf" >/dev/null 2>&1
     if [ ! -s "$work/bill_$lang.pdf" ]; then
