@@ -40,16 +40,16 @@ TAllegatiRTF::TAllegatiRTF(Database& programData, std::string attachmentFolder, 
         const char* name;
         QString text;
         void (TAllegatiRTF::*action)();
-    } specs[] = {
+    } buttonRow[] = {
         {"Button_Aggiungi", messageText(4365_msg), &TAllegatiRTF::chooseFile},
         {"Button_Cancella", messageText(1618_msg), &TAllegatiRTF::deleteCurrent},
         {"Button_OK", QStringLiteral("OK"), &TAllegatiRTF::accept},
         {"Button_Annulla", messageText(1648_msg), &TAllegatiRTF::reject},
     };
-    for (const auto& spec : specs) {
-        auto* button = new QPushButton(spec.text);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        connect(button, &QPushButton::clicked, this, spec.action);
+    for (const auto& entry : buttonRow) {
+        auto* button = new QPushButton(entry.text);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        connect(button, &QPushButton::clicked, this, entry.action);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);

@@ -32,6 +32,8 @@ protected:
         startUpOnSuite();
         installProjectCalculation();
         currentFile().stateFolder = scratch.path().string();
+        // The bill writes the working catalog: one of the test's own, beside other test processes.
+        currentFile().catalogFile = scratch.file("CQVZ.db");
         fs::copy_file(suiteDir() + "/projects/demo.CQVZ", scratch.file("demo.CQVZ"));
         ASSERT_TRUE(openProject(scratch.file("demo.CQVZ")));
         TDMPannNew& module = dataModule();

@@ -68,7 +68,11 @@ class BillPrintOptionsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { scratch = test::startUpForWindows(); }
+    void initTestCase() {
+        scratch = test::startUpForWindows();
+        // The bill writes the working catalog: one of the test's own, beside other test processes.
+        currentFile().catalogFile = scratch->file("CQVZ.db");
+    }
 
     void init() {
         ui = std::make_unique<test::RecordedInterface>();
