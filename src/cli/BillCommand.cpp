@@ -1,5 +1,6 @@
 #include "app/JsonText.h"
 #include "app/Process.h"
+#include "app/TextOps.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
 #include "data/CatalogAccess.h"
@@ -8,6 +9,7 @@
 #include "quantities/BillAlternatives.h"
 #include "quantities/BillComputation.h"
 #include "quantities/BillQueries.h"
+#include "reports/TdPrint.h"
 
 #include <nlohmann/json.hpp>
 
@@ -113,11 +115,37 @@ void printBill(const ordered_json& bill) {
                     w["Nwarning"].get<std::string>().c_str());
 }
 
+// The bill document with the print options' defaults and the named
+// attachments; false when it was not written (the message is shown).
+bool writeBillDocument(TDMPannNew& module, const std::string& output, const std::string& attachments) {
+    BillPrintOptions options;
+    for (std::size_t start = 0; start < attachments.size();) {
+        const std::size_t comma = std::min(attachments.find(',', start), attachments.size());
+        if (comma > start)
+            options.attachments.push_back(attachments.substr(start, comma - start));
+        start = comma + 1;
+    }
+    BillDocumentPlaces places = billDocumentPlaces(process().language);
+    places.outputPath = output;
+    TdPrint print(module, places);
+    const bool written = print.PrintBillOfQuantities(options);
+    print.ClearReportData();
+    return written;
+}
+
+bool isRtfPath(const std::string& path) {
+    return path.size() > 4 && lowerAscii(path.substr(path.size() - 4)) == ".rtf";
+}
+
 int runBill(const std::vector<std::string>& args) {
     Arguments arguments(args);
     const bool json = arguments.flag("--json");
     const std::string language = arguments.option("--lang");
+    const std::string document = arguments.option("--output", "-o");
+    const std::string attachments = arguments.option("--attach");
     const auto positional = arguments.positional(1, 1);
+    if (!document.empty() && !isRtfPath(document))
+        throw UsageError("the bill document is written as .rtf");
     if (!language.empty())
         process().language = parseLanguageCode(language);
     if (!openAndCalculate(positional[0]))
@@ -126,6 +154,8 @@ int runBill(const std::vector<std::string>& args) {
     Database& project = module.connection();
     const quantities::BillOutcome outcome = quantities::runBillCommand(project, quantities::billInputFromCalculation(module));
     const ordered_json bill = billJson(project, outcome);
+    if (!document.empty() && !writeBillDocument(module, document, attachments))
+        return 1;
     if (json)
         std::cout << jsonText(bill, 2) << '\n';
     else
@@ -134,8 +164,10 @@ int runBill(const std::vector<std::string>& args) {
 }
 
 const RegisterCommand registration{
-    {"bill", "PROJECT [--json] [--lang CODE]",
-     "computes the bill of quantities of the project and prints its articles, totals and warnings", runBill}};
+    {"bill", "PROJECT [--json] [--lang CODE] [-o FILE.rtf [--attach NAME,...]]",
+     "computes the bill of quantities of the project and prints its articles, totals and warnings; "
+     "-o writes the bill document with the print options' defaults and the named technical sheets",
+     runBill}};
 
 } // namespace
 

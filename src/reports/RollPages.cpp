@@ -1,19 +1,12 @@
 #include "data/Database.h"
 #include "reports/PrintEngine.h"
 #include "reports/QuantityText.h"
+#include "reports/RollCircuitsQuery.h"
 #include "reports/TechnicalReport.h"
 
 namespace lumivara {
 
 namespace {
-
-// The stored rolls with the circuits laid from each.
-constexpr const char* kRollQuery =
-    "SELECT TXROTOLI.ID, TXROTOLI.Codtubo, TXROTOLI.confez, TXROTOLI.scarto, TXCircuiti.Codamb, TXAmbienti.\"Desc\", "
-    "TXCircuiti.Codxamb, TXCircuiti.Lungtot, TXCircuiti.id_circuito\n"
-    "FROM (TXAmbienti INNER JOIN TXCircuiti ON TXAmbienti.Amb = TXCircuiti.Codamb) INNER JOIN TXROTOLI ON "
-    "TXCircuiti.id_rotolo = TXROTOLI.ID\n"
-    "ORDER BY TXROTOLI.ID, TXCircuiti.Codamb, TXAmbienti.\"Desc\", TXCircuiti.Codxamb;";
 
 // The report's own record of the circuit (its ordinal told apart, its valve).
 const ReportCircuit* reportCircuit(const TechnicalReportData& data, std::int64_t id_circuito) {
@@ -27,7 +20,7 @@ const ReportCircuit* reportCircuit(const TechnicalReportData& data, std::int64_t
 
 void PrintRollPages(const TechnicalReportData& data, Database& project) {
     PrintRecord(PrintRecordBuffer(21, '_'), "cmtrot00.prn", true);
-    Statement query = project.prepare(kRollQuery);
+    Statement query = project.prepare(kRollCircuitsQuery);
     std::int16_t ordinal = 0;
     std::int64_t previousRoll = 0;
     bool first = true;

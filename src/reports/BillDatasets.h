@@ -1,0 +1,30 @@
+#pragma once
+// The ten datasets of the bill of quantities document, with their fields, in
+// the order the template engine receives them.
+
+#include "reports/ReportDataset.h"
+
+#include <vector>
+
+namespace lumivara {
+
+struct BillDatasets {
+    BillDatasets();
+
+    ReportDataset TabProgPann;        // one row: the project's heading
+    ReportDataset TabPanComputo1;     // one row per picture group (pictures not repeated)
+    ReportDataset TabPanComputoMS;    // articles grouped under their picture
+    ReportDataset TabPanComputo;      // articles, each with its own picture
+    ReportDataset TabPanTotali;       // one row: totals
+    ReportDataset TabPanCondizioni;   // one row: the print options
+    ReportDataset TabRotoli;          // pipe rolls
+    ReportDataset TabRotoliCircuiti;  // the circuits cut from each roll
+    ReportDataset TabPanTotaliFiltri; // subtotals per article group
+    ReportDataset TabPanInfoTecniche; // technical sheets to append
+
+    std::vector<ReportDataset*> all();
+    // Empties every dataset (rows, filters, indexes).
+    void clear();
+};
+
+} // namespace lumivara

@@ -1,0 +1,2 @@
+-- The demo edition's technical sheet, offered in the attachments dialog.
+INSERT INTO JPGInfotecniche (Filtro, Immagine) VALUES ('Pannelli', 'scheda_pannello');
