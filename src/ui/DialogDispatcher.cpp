@@ -18,6 +18,9 @@ bool DialogDispatcher::show(DialogNumber number, QWidget* parent, const Presente
         created = entry.create(parent);
         dialog = created.get();
     }
+    if (!dialog)
+        return false; // nothing to open the window on
+
     dialog->setResult(QDialog::Rejected);
     present(*dialog);
     const bool accepted = dialog->result() == QDialog::Accepted;
