@@ -7,6 +7,8 @@
 
 #include "app/TextOps.h"
 
+#include <map>
+
 namespace lumivara {
 
 namespace {
@@ -76,11 +78,15 @@ bool TDMPannNew::renameManifold(const std::string& oldCodice, const std::string&
 
 std::vector<Id> TDMPannNew::insertCircuits(const std::string& Codice, const std::vector<CircuitRequest>& requests) {
     std::vector<Id> inserted;
+    std::map<std::int64_t, double> heights; // of every room, read once
+    for (const Room& room : rooms())
+        if (room.Amb)
+            heights[*room.Amb] = room.Adduzione;
     {
         Transaction transaction(connection_);
         for (const CircuitRequest& request : requests) {
-            const std::optional<Room> owner = request.count > 0 ? room(request.Amb) : std::nullopt;
-            if (!owner)
+            const auto owner = heights.find(request.Amb);
+            if (request.count <= 0 || owner == heights.end())
                 continue;
             for (std::int64_t i = 0; i < request.count; ++i) {
                 Circuit circuit;
@@ -88,7 +94,7 @@ std::vector<Id> TDMPannNew::insertCircuits(const std::string& Codice, const std:
                 circuit.Codicecollettore = Codice;
                 circuit.Codxamb = request.laid + i + 1;
                 circuit.cod_modifiche = "00000";
-                circuit.Adduzione = owner->Adduzione;
+                circuit.Adduzione = owner->second;
                 circuit.IdFiglio = -1;
                 writeCircuit(circuit);
                 connection_.exec("INSERT INTO TXAmbcol (Ad_amb, Codamb, Lunghezza, id_circuito, Codcolle) "

@@ -8,6 +8,7 @@
 #include "ui/TFMainNew.h"
 
 #include "app/Messages.h"
+#include "app/TextOps.h"
 #include "app/UserInterface.h"
 #include "calc/CircuitInsertionPlan.h"
 #include "data/InMemoryCatalog.h"
@@ -102,7 +103,7 @@ void TFMainNew::newManifoldCommand() {
     TDMPannNew::NewManifold outcome = TDMPannNew::NewManifold::EmptyName;
     runGuarded([&] { outcome = module().addManifold(name, type, &added); });
     if (outcome == TDMPannNew::NewManifold::NameUsed)
-        userInterface().showMessageText(msg(2115_msg) + " " + name + " " + msg(3083_msg));
+        userInterface().showMessageText(trimRight(msg(2115_msg)) + " " + name + " " + msg(3083_msg));
     if (outcome != TDMPannNew::NewManifold::Added)
         return;
     rebuildTree();

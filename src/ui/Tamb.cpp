@@ -32,7 +32,7 @@ Tamb::Tamb(CircuitInsertionPlan plan, const QString& manifoldCode, QWidget* pare
       filter_(new QCheckBox(messageText(3783_msg))) {
     setObjectName(QStringLiteral("Tamb"));
     setWindowTitle(messageText(3777_msg));
-    auto* manifold = new QLabel(messageText(2115_msg) + QLatin1Char(' ') + manifoldCode);
+    auto* manifold = new QLabel(messageText(2115_msg) + manifoldCode);
     manifold->setObjectName(QStringLiteral("Collettore"));
     QFont bold = manifold->font();
     bold.setBold(true);
@@ -54,10 +54,11 @@ Tamb::Tamb(CircuitInsertionPlan plan, const QString& manifoldCode, QWidget* pare
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const int widths[] = {33, 80, 47, 46, 48};
-    for (int column = 0; column < 5; ++column)
-        grid_->setColumnWidth(column, widths[column] * 3 / 2);
+    // The description takes what the numbers, as wide as their headings, leave.
+    for (int column : {0, 2, 3, 4})
+        grid_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row) { toggleRow(row); });
 
     auto* figures = new QFormLayout;

@@ -285,7 +285,7 @@ private slots:
 
         answerInputBox("pt"); // another letter case of an existing one
         runOn(NodeKind::ManifoldsFolder, {}, Nuovo1);
-        QCOMPARE(messages().back(), msg(2115_msg) + " pt " + msg(3083_msg));
+        QCOMPARE(messages().back(), "Manifold pt " + msg(3083_msg)); // one space between
         answerInputBox("   ");
         runOn(NodeKind::ManifoldsFolder, {}, Nuovo1);
         QCOMPARE(dataModule().manifolds().size(), std::size_t(3));
