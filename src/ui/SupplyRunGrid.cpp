@@ -143,8 +143,11 @@ void SupplyRunGrid::roomChosen(int row) {
     if (filling_)
         return;
     editedRow_ = row;
-    grid_->setCurrentCell(row, LengthColumn);
     showDescription(row);
+    // The length comes next: typing goes straight into it.
+    grid_->setCurrentCell(row, LengthColumn);
+    grid_->setFocus();
+    grid_->editItem(grid_->item(row, LengthColumn));
 }
 
 void SupplyRunGrid::showDescription(int row) {
@@ -236,7 +239,7 @@ bool SupplyRunGrid::post() {
     }
     std::string refusal;
     try {
-        run.length = text.isEmpty() ? 0 : readNumber(text.toStdString());
+        run.length = readNumber(text.toStdString()); // an empty length is no number either
         if (run.room == 0)
             refusal = msg(88001_msg);
         else if (run.length < 0)
