@@ -30,14 +30,13 @@ void writeFolderMarker(const ProcessState& state) {
     marker << state.programFolder;
 }
 
-void openProgramData(const std::string& path) {
+void openProgramData(const std::string& path, bool writable) {
     const std::string missing = "Cannot open the program data database " + path +
                                 " / Impossibile aprire il database dei dati di programma " + path;
     if (!fileExists(path))
         throw StartupError(missing);
     try {
-        programDataConnection() = Database(path, folderIsWritable(executableFolder(path)) ? Database::OpenMode::ReadWrite
-                                                                                           : Database::OpenMode::ReadOnly);
+        programDataConnection() = Database(path, writable ? Database::OpenMode::ReadWrite : Database::OpenMode::ReadOnly);
         messageCatalog().load(programDataConnection());
     } catch (const DatabaseError& e) {
         programDataConnection().close();
@@ -57,7 +56,9 @@ void startUp(const std::string& executablePath) {
     state.firstLoad = true;
     state.suiteRoot = suiteRootFor(executablePath);
     state.language = resolveLanguage(languageConfigPath(), languageFromLocale());
-    openProgramData(state.suiteRoot + "/programdata.db");
+    // Where the program may not write its own files, it leaves its data alone too.
+    openProgramData(state.suiteRoot + "/programdata.db",
+                    state.stateFolder == state.programFolder && folderIsWritable(state.suiteRoot));
     state.editionCode = editionCode(state.programFolder);
     currentFile().initialise(state.programFolder, state.stateFolder, state.editionCode);
 }

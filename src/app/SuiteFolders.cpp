@@ -30,7 +30,7 @@ std::string suiteRootFor(const std::string& executablePath) {
 }
 
 std::string writableStateFolder(const std::string& programFolder) {
-    if (folderIsWritable(programFolder))
+    if (folderIsWritable(programFolder) && !fileExists(programFolder + "/" + kInstalledSuiteMarker))
         return programFolder;
     std::string base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

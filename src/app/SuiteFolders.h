@@ -11,8 +11,12 @@ std::string executableFolder(const std::string& executablePath);
 // (lumivara, lumivara-cli, kestrin, any letter case), else its parent; ""
 // for an executable at the file-system root.
 std::string suiteRootFor(const std::string& executablePath);
-// The program folder when files can be written there, else the per-user
-// data folder $XDG_DATA_HOME/Lumivara (created on demand).
+// The marker file of an installed suite: its program folder never takes
+// files, even for a user (root) who could write there.
+inline constexpr const char* kInstalledSuiteMarker = "installed.conf";
+// The program folder when files can be written there and it is not an
+// installed suite, else the per-user data folder $XDG_DATA_HOME/Lumivara
+// (created on demand).
 std::string writableStateFolder(const std::string& programFolder);
 
 } // namespace lumivara

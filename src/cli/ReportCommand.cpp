@@ -1,12 +1,15 @@
 #include "app/Process.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
+#include "reports/PdfCopy.h"
 #include "reports/TechnicalReportCommand.h"
 
 namespace lumivara::cli {
 
 namespace {
 
+// A PDF output is a copy of the RTF document, which is written beside the
+// project as usual.
 int runReport(const std::vector<std::string>& args) {
     Arguments arguments(args);
     const std::string output = arguments.option("--output", "-o");
@@ -16,12 +19,17 @@ int runReport(const std::vector<std::string>& args) {
         process().language = parseLanguageCode(language);
     if (!openAndCalculate(positional[0]))
         return 1;
-    return runTechnicalReportCommand(output) ? 0 : 1;
+    const bool pdf = isPdfPath(output);
+    if (!runTechnicalReportCommand(pdf ? "" : output))
+        return 1;
+    return !pdf || writePdfCopy(technicalReportPath(), output) ? 0 : 1;
 }
 
 const RegisterCommand registration{
-    {"report", "PROJECT [-o FILE.rtf] [--lang CODE]",
-     "writes the technical report of the project as RTF (beside the project without -o)", runReport}};
+    {"report", "PROJECT [-o FILE.rtf|FILE.pdf] [--lang CODE]",
+     "writes the technical report of the project as RTF (beside the project without -o); a PDF output is converted "
+     "by LibreOffice from the RTF written beside the project",
+     runReport}};
 
 } // namespace
 

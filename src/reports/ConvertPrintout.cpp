@@ -55,15 +55,15 @@ std::string renderDocument(std::string opening, const std::vector<PageEntry>& en
     return document;
 }
 
-void offerToOpen(const std::string& path) {
+} // namespace
+
+void offerToOpenDocument(const std::string& path) {
     if (!fileExists(path))
         return;
     const std::string question = utf8Left(msg(199_msg) + " " + path + "?", kQuestionLength);
     if (userInterface().askYesNo(question, "qvz-hvac", true))
         userInterface().openDocument(path);
 }
-
-} // namespace
 
 bool ConvertPrintout(const std::string& templateFolder, const std::string& workFolder, std::string outputFile) {
     if (outputFile.empty())
@@ -88,7 +88,7 @@ bool ConvertPrintout(const std::string& templateFolder, const std::string& workF
     }
     showMessageWithPath(81_msg, outputFile);
     userInterface().progress("", 100);
-    offerToOpen(outputFile);
+    offerToOpenDocument(outputFile);
     return true;
 }
 

@@ -18,4 +18,8 @@ inline constexpr const char* kOpeningDocumentName = "intl10.rtf";
 // with its path).
 bool ConvertPrintout(const std::string& templateFolder, const std::string& workFolder, std::string outputFile);
 
+// Asks whether to open a finished document (message 199 with its path) and
+// opens it on yes; nothing for a missing file.
+void offerToOpenDocument(const std::string& path);
+
 } // namespace lumivara

@@ -37,7 +37,9 @@ ProjectFileFilter projectFileFilter(const QString& editionCode, const QString& d
     return {description + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")"), suffix};
 }
 
-// The demo projects of the suite ("projects" beside the program) of this edition.
+// The demo projects of the suite ("projects" beside the program) of this
+// edition. The copies are the user's to change, also when the installed
+// files are read-only (a copy keeps the permissions of its source).
 void copyDemoProjects(const QString& folder) {
     QDir target(folder);
     if (!target.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
@@ -46,14 +48,18 @@ void copyDemoProjects(const QString& folder) {
     const QDir demos(QString::fromStdString(process().suiteRoot) + QStringLiteral("/projects"));
     if (demos.absolutePath() == target.absolutePath())
         return;
-    for (const QString& name : demos.entryList({QStringLiteral("*.") + edition}, QDir::Files))
-        QFile::copy(demos.filePath(name), target.filePath(name));
+    for (const QString& name : demos.entryList({QStringLiteral("*.") + edition}, QDir::Files)) {
+        QFile copy(target.filePath(name));
+        if (QFile::copy(demos.filePath(name), copy.fileName()))
+            copy.setPermissions(copy.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 }
 
 QString projectsFolder() {
     const QString name = QStringLiteral("/") + QString::fromStdString(msg(1982_msg));
     QString folder = QString::fromStdString(process().suiteRoot) + name;
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+    if (process().stateFolder != process().programFolder || !QDir().mkpath(folder) ||
+        !QFileInfo(folder).isWritable()) {
         // An installed suite is read-only: the user's own data folder then.
         folder = QString::fromStdString(process().stateFolder) + name;
         QDir().mkpath(folder);

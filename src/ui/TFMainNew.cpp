@@ -7,8 +7,10 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "reports/PdfCopy.h"
 #include "reports/TechnicalReportCommand.h"
 #include "ui/GuardedCommand.h"
+#include "ui/PdfCopyProgress.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/TInseriscoAmbienti.h"
 #include "ui/TreePopupMenu.h"
@@ -107,6 +109,9 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     };
     presentDialog_ = [](QDialog& dialog) { dialog.exec(); };
     presentWindow_ = [](QWidget& window) { window.show(); };
+    choosePdfFile_ = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, messageText(94000_msg), suggested, QStringLiteral("PDF (*.pdf)"));
+    };
     refreshRecentProjects();
     attiva_menu(false);
     projectOpenHooks().window = this;
@@ -213,6 +218,7 @@ void TFMainNew::createMenus() {
     printMenu_ = menu("Stampa1", 102_msg);
     action(printMenu_, "Computometrico2", 1990_msg, "", {});
     action(printMenu_, "Relazionetecnica1", 2462_msg, "", [this] { technicalReportCommand(); });
+    action(printMenu_, "RelazionetecnicaPDF1", 94000_msg, "", [this] { technicalReportPdfCommand(); });
     utilityMenu_ = menu("Utilita1", 2463_msg);
     action(utilityMenu_, "Provediottimizzazionedeicircuitiinrotoli1", 2464_msg, "", {});
     action(utilityMenu_, "ReseCalcolo1", 3348_msg, "", [this] { showYieldsWindow(); });
@@ -376,13 +382,34 @@ void TFMainNew::executeStartChoice() {
 
 // The report converts in its window, which reports the created document and
 // offers to open it.
-void TFMainNew::technicalReportCommand() {
-    runGuarded([this] {
+bool TFMainNew::technicalReportCommand() {
+    return runGuarded([this] {
         return runTechnicalReportCommand(
             "", [this](const std::string& templates, const std::string& work, const std::string& output) {
                 return convertPrintoutInWindow(templates, work, output, this, presentWindow_);
             });
     });
+}
+
+// The PDF copy converts the report document, written beside the project as
+// usual, with the word processor behind a progress window.
+void TFMainNew::technicalReportPdfCommand() {
+    const std::string rtf = technicalReportPath();
+    QString target = choosePdfFile_(QString::fromStdString(rtf.substr(0, rtf.size() - 4) + ".pdf"));
+    if (target.isEmpty())
+        return;
+    if (const RtfOpeningSkipped skipped; !technicalReportCommand())
+        return;
+    if (!isPdfPath(target.toStdString()))
+        target += QStringLiteral(".pdf");
+    const std::string converter = requirePdfConverter(rtf);
+    if (converter.empty())
+        return;
+    // The conversion runs without the wait cursor: the window stays usable
+    // and its progress window offers a cancel.
+    std::optional<PdfCopyJob> job;
+    if (runGuarded([&] { job.emplace(converter, rtf, target.toStdString()); }))
+        runPdfCopy(*job, this);
 }
 
 void TFMainNew::showLanguageDialog() {

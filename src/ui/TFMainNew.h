@@ -55,6 +55,9 @@ public:
     // Shows the windows a command keeps up while it runs (the conversion
     // window); they are shown, not modal, unless replaced.
     void setWindowPresenter(WindowPresenter presenter) { presentWindow_ = std::move(presenter); }
+    // Chooses where a PDF copy goes, from a suggested path; empty cancels.
+    using PdfFileChooser = std::function<QString(const QString& suggested)>;
+    void setPdfFileChooser(PdfFileChooser chooser) { choosePdfFile_ = std::move(chooser); }
 
     // ---- File commands
     void newProjectCommand();
@@ -151,7 +154,8 @@ private:
     // The recent list, and the start page again when no project is open.
     void afterProjectCommand();
     void languageChanged();
-    void technicalReportCommand();
+    bool technicalReportCommand();
+    void technicalReportPdfCommand();
 
     // navigation
     void nodeChanged(const QModelIndex& current);
@@ -227,6 +231,7 @@ private:
     FileChooser chooseFile_;
     DialogPresenter presentDialog_;
     WindowPresenter presentWindow_;
+    PdfFileChooser choosePdfFile_;
     QString startArgument_;
     bool navigating_ = false;
     DialogDispatcher dialogs_;

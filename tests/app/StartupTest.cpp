@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 using namespace lumivara;
 using namespace lumivara::test;
+namespace fs = std::filesystem;
 
 TEST(SuiteRoot, OwnExecutablesUseTheirFolderOthersItsParent) {
     EXPECT_EQ(suiteRootFor("/opt/Suite/Tool/x"), "/opt/Suite");
@@ -24,6 +27,22 @@ TEST(SuiteRoot, OwnExecutablesUseTheirFolderOthersItsParent) {
     EXPECT_EQ(suiteRootFor("/x"), "");       // at the root: paths then address the root
     EXPECT_EQ(suiteRootFor("/Tool/x"), "");
     EXPECT_EQ(suiteRootFor("/lumivara"), "");
+}
+
+// A writable program folder takes the program's files, unless it is an
+// installed suite (root can write into /usr/lib).
+TEST(SuiteRoot, AnInstalledSuiteWritesIntoTheUsersDataFolder) {
+    ScratchFolder folder;
+    const std::string program = folder.file("program");
+    fs::create_directories(program);
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_DATA_HOME", folder.file("data").c_str(), 1);
+    EXPECT_EQ(writableStateFolder(program), program);
+    std::ofstream(program + "/" + kInstalledSuiteMarker) << "\n";
+    EXPECT_EQ(writableStateFolder(program), folder.file("data") + "/Lumivara");
+    EXPECT_TRUE(fs::is_directory(folder.file("data") + "/Lumivara"));
+    previous ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(Language, LocaleNames) {

@@ -1,0 +1,75 @@
+# Installs a complete, runnable suite and packages it for Debian.
+#
+# The suite lies under one folder, <prefix>/lib/lumivara: the executables and
+# every data file of the suite tree (the executable's folder is the suite root).
+# <prefix>/bin holds symbolic links to the two executables. The installed suite
+# is read-only: the program writes into the per-user folders (installed.conf
+# tells it so, also when root runs it).
+
+set(LUMIVARA_SUITE_INSTALL_DIR lib/lumivara)
+set(PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+
+set(INSTALLED_PROGRAMS lumivara-cli)
+if(LUMIVARA_BUILD_UI)
+  list(APPEND INSTALLED_PROGRAMS lumivara)
+endif()
+install(TARGETS ${INSTALLED_PROGRAMS} RUNTIME DESTINATION ${LUMIVARA_SUITE_INSTALL_DIR})
+
+# Only what the build made: the build tree's suite folder also collects the
+# files a run of the program writes there (recent projects, working catalog).
+install(FILES ${SUITE_OUTPUTS} ${SUITE_DIR}/edition.conf ${PACKAGING_DIR}/installed.conf
+  DESTINATION ${LUMIVARA_SUITE_INSTALL_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/suite/files/ DESTINATION ${LUMIVARA_SUITE_INSTALL_DIR})
+install(FILES ${DEMO_PROJECT} DESTINATION ${LUMIVARA_SUITE_INSTALL_DIR}/projects)
+
+# Relative links, so that a staged install (DESTDIR, a package) stays valid.
+foreach(program ${INSTALLED_PROGRAMS})
+  install(CODE "
+    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+    file(MAKE_DIRECTORY \"\${bin}\")
+    file(REMOVE \"\${bin}/${program}\")
+    file(CREATE_LINK ../${LUMIVARA_SUITE_INSTALL_DIR}/${program} \"\${bin}/${program}\" SYMBOLIC)
+    message(STATUS \"Installing: \${bin}/${program} -> ../${LUMIVARA_SUITE_INSTALL_DIR}/${program}\")")
+endforeach()
+
+# Desktop integration: menu entry, metainfo, the project file type, icons.
+set(LUMIVARA_APP_ID org.lumivara.Lumivara)
+if(LUMIVARA_BUILD_UI)
+  install(FILES ${PACKAGING_DIR}/${LUMIVARA_APP_ID}.desktop DESTINATION share/applications)
+  install(FILES ${PACKAGING_DIR}/${LUMIVARA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+  install(FILES ${PACKAGING_DIR}/lumivara-project.xml DESTINATION share/mime/packages)
+  foreach(icon lumivara lumivara-project)
+    set(context apps)
+    if(icon STREQUAL lumivara-project)
+      set(context mimetypes)
+    endif()
+    install(FILES ${PACKAGING_DIR}/icons/${icon}.svg DESTINATION share/icons/hicolor/scalable/${context})
+    foreach(size 48 128 256)
+      install(FILES ${PACKAGING_DIR}/icons/${icon}-${size}.png
+        DESTINATION share/icons/hicolor/${size}x${size}/${context} RENAME ${icon}.png)
+    endforeach()
+  endforeach()
+endif()
+
+# ------------------------------------------------------ Debian package
+# Dependencies come from the executables' shared libraries (dpkg-shlibdeps);
+# the menu, MIME and icon caches are refreshed by the triggers of the
+# packages that own them. The word processor only makes PDF copies.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumivara)
+set(CPACK_PACKAGE_VENDOR "The Lumivara developers")
+set(CPACK_PACKAGE_CONTACT "The Lumivara developers <packaging@lumivara.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design tool for hydronic radiant floor heating")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Sizes hydronic radiant floor heating after EN 1264-2/-3: pipe spacings, circuits,\n\
+floor temperatures, flows, pressure drops, supply temperature and valve settings;\n\
+assigns circuits to pipe rolls, prices a bill of quantities, writes the technical\n\
+report and computes room heat losses.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer-nogui | libreoffice-writer")
+include(CPack)

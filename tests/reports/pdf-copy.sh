@@ -1,0 +1,35 @@
+#!/bin/sh
+# `report -o FILE.pdf` writes the RTF beside the project and, where
+# LibreOffice is installed, its PDF copy; without LibreOffice it says so,
+# exits 1, and the RTF is written all the same.
+#   pdf-copy.sh LUMIVARA_CLI PROJECT_JSON [SOFFICE]
+set -eu
+cli=$1 json=$2 soffice=${3:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
+fail() { echo "$*" >&2; exit 1; }
+"$cli" new "$work/house.CQVZ" >/dev/null
+"$cli" import "$json" "$work/house.CQVZ" >/dev/null
+
+# No converter on PATH: an empty folder stands for the machine without it.
+mkdir "$work/empty"
+status=0
+PATH="$work/empty" "$cli" report "$work/house.CQVZ" -o "$work/copy.pdf" --lang en >"$work/out.txt" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "exit status $status without LibreOffice"
+grep -q "LibreOffice is not installed" "$work/out.txt" || fail "no message: $(cat "$work/out.txt")"
+[ -s "$work/house_RT.rtf" ] || fail "the RTF was not written"
+[ ! -e "$work/copy.pdf" ] || fail "a PDF appeared without LibreOffice"
+
+[ -n "$soffice" ] || exit 0
+rm "$work/house_RT.rtf"
+# A target folder with a space, and the converter found on PATH.
+mkdir "$work/to client"
+PATH="$(dirname "$soffice"):$PATH" "$cli" report "$work/house.CQVZ" -o "$work/to client/house.PDF" --lang en \
+    >"$work/out.txt" 2>&1 || fail "the conversion failed: $(cat "$work/out.txt")"
+[ -s "$work/house_RT.rtf" ] || fail "the RTF was not written beside the project"
+head -c 4 "$work/to client/house.PDF" | grep -q "%PDF" || fail "the copy is no PDF"
+size=$(wc -c <"$work/to client/house.PDF")
+[ "$size" -gt 20000 ] || fail "the PDF has only $size bytes"
+ls "$work/to client" | grep -qv "^house.PDF$" && fail "leftovers beside the PDF: $(ls "$work/to client")"
+exit 0
