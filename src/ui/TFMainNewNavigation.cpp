@@ -626,7 +626,7 @@ void TFMainNew::supplyHeightEdited(QLineEdit* edit) {
     PropertyInspector* inspector = edit == pages_.dxDBEdit1 ? pages_.dxDBInspector4 : pages_.dxDBInspector2;
     const std::string text = edit->text().toStdString();
     try {
-        const double height = readNumberLenient(text);
+        const double height = readNumber(text);
         const FieldRange range = *fieldRange("TXAmbienti", "Adduzione");
         if (range.contains(height))
             return supplyHeightStored(inspector, height);

@@ -425,6 +425,13 @@ private slots:
         QTest::keyClick(height, Qt::Key_Return);
         QCOMPARE(dataModule().room(3)->Adduzione, 1.8);
         QVERIFY(!dataModule().recalculationPending());
+        // Not a number: said so, the stored height back on screen.
+        height->selectAll();
+        QTest::keyClicks(height, "abc");
+        QTest::keyClick(height, Qt::Key_Return);
+        QCOMPARE(messages().back(), msg(80301_msg) + ": abc");
+        QCOMPARE(dataModule().room(3)->Adduzione, 1.8);
+        QCOMPARE(height->text(), QString("1.80"));
     }
 
     // Buttons and items open windows only where one is registered.
