@@ -3,18 +3,13 @@
 // transaction, then the recalculation the general-data node runs at once),
 // and one circuit inserted per room with its three default runs, then
 // deleted from the manifold's list (each without the pass that follows).
-#include "SilentInterface.h"
-#include "app/Startup.h"
-#include "calc/ProjectFiles.h"
-#include "calc/RecalculationPass.h"
+#include "CalculatedLargeProject.h"
 #include "data/TDMPannNew.h"
-#include "data/Tdati_file.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <vector>
 #include <filesystem>
+#include <vector>
 
 using namespace lumivara;
 using namespace lumivara::test;
@@ -23,37 +18,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Creates and calculates the large project in a private folder for the
-// benchmark's lifetime.
+// The calculated large project for the benchmark's lifetime.
 class LargeProject {
 public:
-    explicit LargeProject(benchmark::State& state)
-        : folder_(fs::temp_directory_path() / ("lumivara-bench-commands-" + std::to_string(::getpid()))) {
-        fs::create_directories(folder_);
-        ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-        startUp(std::string(LUMIVARA_SUITE_DIR) + "/lumivara");
-        setUserInterface(std::make_unique<bench::SilentInterface>());
-        currentFile().stateFolder = folder_.string();
-        installProjectCalculation();
-        if (!newProject((folder_ / "large.CQVZ").string())) {
+    explicit LargeProject(benchmark::State& state) : folder_(bench::openCalculatedLargeProject("commands")) {
+        if (!folder_)
             state.SkipWithError("cannot create the large project");
-            return;
-        }
-        writeLargeProject(dataModule(), 42);
-        // Removals and the first supply-temperature choice happen once, on opening.
-        RunRecalculationPass(dataModule(), {true, true, true, false});
-        ready_ = true;
     }
     ~LargeProject() {
         dataModule().disconnect();
         currentFile().clearProjectFile();
-        fs::remove_all(folder_);
+        if (folder_)
+            fs::remove_all(*folder_);
     }
-    bool ready() const { return ready_; }
+    bool ready() const { return folder_.has_value(); }
 
 private:
-    fs::path folder_;
-    bool ready_ = false;
+    std::optional<fs::path> folder_;
 };
 
 // One circuit for every room, each room with three default runs.

@@ -52,7 +52,8 @@ void insertAll(Database& db, std::vector<Record>& records) {
 
 // A header or general data the JSON leaves out stay as they are.
 void emptyProjectTables(Database& db, const json& project) {
-    for (const char* name : {"TXAmbienti", "TXCollettori", "TXCircuiti", "TXAmbcol", "TXAmbCol_defa", "TXROTOLI"})
+    for (const char* name : {"TXAmbienti", "TXCollettori", "TXCircuiti", "TXAmbcol", "TXAmbCol_defa", "TXROTOLI",
+                             "TX_CM_TMP", "TX_CM_ALTERN_UTE"})
         db.exec(std::string("DELETE FROM ") + name);
     if (given(project, "header"))
         db.exec("DELETE FROM TXprogetto");
@@ -88,6 +89,9 @@ json exportProject(TDMPannNew& module) {
     project["passages"] = listToJson(module.passages());
     project["default_passages"] = listToJson(module.defaultPassages());
     project["rolls"] = listToJson(module.rolls());
+    // The designer's part of the bill: added quantities and chosen alternatives.
+    project["bill_additions"] = listToJson(module.addedQuantities());
+    project["bill_alternatives"] = listToJson(selectRecords<ChosenAlternative>(module.connection()));
     return project;
 }
 
@@ -101,6 +105,8 @@ void importProject(TDMPannNew& module, const json& project) {
     records.passages = readRecordList<Passage>(project, "passages");
     records.defaultPassages = readRecordList<DefaultPassage>(project, "default_passages");
     records.rolls = readRecordList<Roll>(project, "rolls");
+    records.billAdditions = readRecordList<AddedQuantity>(project, "bill_additions");
+    records.billAlternatives = readRecordList<ChosenAlternative>(project, "bill_alternatives");
     auto header = singleRecord<ProjectHeader>(project, "header");
     auto general = singleRecord<GeneralData>(project, "general");
     checkReferences(records, module.catalog());
@@ -123,6 +129,8 @@ void importProject(TDMPannNew& module, const json& project) {
     insertAll(db, records.passages);
     insertAll(db, records.defaultPassages);
     insertAll(db, records.rolls);
+    insertAll(db, records.billAdditions);
+    insertAll(db, records.billAlternatives);
     transaction.commit();
     module.setRecalculationPending();
 }

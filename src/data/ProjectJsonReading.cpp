@@ -298,5 +298,7 @@ template std::vector<Circuit> readRecordList<Circuit>(const json&, const char*);
 template std::vector<Passage> readRecordList<Passage>(const json&, const char*);
 template std::vector<DefaultPassage> readRecordList<DefaultPassage>(const json&, const char*);
 template std::vector<Roll> readRecordList<Roll>(const json&, const char*);
+template std::vector<AddedQuantity> readRecordList<AddedQuantity>(const json&, const char*);
+template std::vector<ChosenAlternative> readRecordList<ChosenAlternative>(const json&, const char*);
 
 } // namespace lumivara

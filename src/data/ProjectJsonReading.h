@@ -49,6 +49,8 @@ struct ImportedRecords {
     std::vector<Passage> passages;
     std::vector<DefaultPassage> defaultPassages;
     std::vector<Roll> rolls;
+    std::vector<AddedQuantity> billAdditions;
+    std::vector<ChosenAlternative> billAlternatives;
 };
 
 // Refuses repeated keys and references that lead nowhere.

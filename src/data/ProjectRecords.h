@@ -128,6 +128,14 @@ struct AddedQuantity {
     std::int64_t aggiunti = 0;
 };
 
+// "TX_CM_ALTERN_UTE": the alternative chosen for a rule group of the bill.
+struct ChosenAlternative {
+    Id rowid = 0;
+    std::string OGGETTO1, COD_CALCOLO;
+    std::int64_t ALTERN = 0; // 0: the group offers none
+    std::string ALT1, ALT2;  // heading of the group, description of the choice
+};
+
 // "TXCalcolo": a working line of the bill-of-quantities computation.
 struct CalculationLine {
     Id rowid = 0;

@@ -98,7 +98,8 @@ SchemaUpgrade upgradeProjectSchema(Database& project, Database& programData) {
         std::fabs(upgrade.previousRelease - kProjectRelease) > kReleaseTolerance + kDecimalSlack;
     // A current file is only read: it may lie in a folder the user cannot
     // write, and a transaction that changes nothing still takes a lock.
-    if (hasRelease && !releaseDiffers && project.tableExists("TXAmbCol_defa") && project.tableExists("TXincr_esp"))
+    if (hasRelease && !releaseDiffers && project.tableExists("TXAmbCol_defa") && project.tableExists("TXincr_esp") &&
+        project.tableExists("TX_CM_ALTERN_UTE"))
         return upgrade;
     // Attaching is not allowed inside a transaction.
     project.attach(programData.path(), kSourceAlias);
@@ -107,6 +108,12 @@ SchemaUpgrade upgradeProjectSchema(Database& project, Database& programData) {
         if (!project.tableExists("TXAmbCol_defa")) {
             project.exec("CREATE TABLE TXAmbCol_defa (A1 INTEGER, NN INTEGER PRIMARY KEY AUTOINCREMENT, DA1 INTEGER, "
                          "LL REAL, CONSTRAINT A1NN UNIQUE (A1, NN))");
+            upgrade.tablesAdded = true;
+        }
+        // The bill's choice of alternatives came after the first files.
+        if (!project.tableExists("TX_CM_ALTERN_UTE")) {
+            project.exec("CREATE TABLE TX_CM_ALTERN_UTE (OGGETTO1 TEXT COLLATE NOCASE, COD_CALCOLO TEXT COLLATE NOCASE, "
+                         "ALTERN INTEGER, ALT1 TEXT, ALT2 TEXT)");
             upgrade.tablesAdded = true;
         }
         if (!hasRelease) {

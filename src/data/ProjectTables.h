@@ -125,6 +125,16 @@ inline const TableDescription<AddedQuantity>& table<AddedQuantity>() {
 }
 
 template <>
+inline const TableDescription<ChosenAlternative>& table<ChosenAlternative>() {
+    using R = ChosenAlternative;
+    static const TableDescription<R> description{
+        "TX_CM_ALTERN_UTE", "rowid", &R::rowid,
+        {LUMIVARA_COLUMN(R, OGGETTO1), LUMIVARA_COLUMN(R, COD_CALCOLO), LUMIVARA_COLUMN(R, ALTERN),
+         LUMIVARA_COLUMN(R, ALT1), LUMIVARA_COLUMN(R, ALT2)}};
+    return description;
+}
+
+template <>
 inline const TableDescription<CalculationLine>& table<CalculationLine>() {
     using R = CalculationLine;
     static const TableDescription<R> description{

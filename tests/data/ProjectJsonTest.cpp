@@ -61,6 +61,10 @@ protected:
         defaultPassage.DA1 = 2;
         defaultPassage.LL = 2.5;
         module.postDefaultPassage(defaultPassage);
+        AddedQuantity added{0, "FP150", 40};
+        module.postAddedQuantity(added);
+        module.connection().exec("INSERT INTO TX_CM_ALTERN_UTE (OGGETTO1, COD_CALCOLO, ALTERN, ALT1, ALT2) VALUES "
+                                 "('IMPIANTO', 'CASSETTA', 2, 'Cassette', 'Cassetta esterna d''ispezione')");
         return exportProject(module);
     }
 
@@ -78,6 +82,8 @@ TEST_F(ProjectJsonTest, ExportThenImportGivesBackTheSameProject) {
     ASSERT_EQ(exported["circuits"].size(), 1u);
     EXPECT_EQ(exported["circuits"][0]["id_circuito"], 41);
     EXPECT_EQ(exported["rooms"][1]["PTot"], nullptr);
+    EXPECT_EQ(exported["bill_additions"][0]["aggiunti"], 40);
+    EXPECT_EQ(exported["bill_alternatives"][0]["ALT2"], "Cassetta esterna d'ispezione");
 
     openNewProject("copy.CQVZ");
     importProject(module, exported);
@@ -92,6 +98,7 @@ TEST_F(ProjectJsonTest, ExportThenImportGivesBackTheSameProject) {
     EXPECT_EQ(emptied["general"], exported["general"]);
     EXPECT_TRUE(emptied["rooms"].empty());
     EXPECT_TRUE(emptied["circuits"].empty());
+    EXPECT_TRUE(emptied["bill_additions"].empty());
 }
 
 TEST_F(ProjectJsonTest, InvalidDataIsRefusedAndNothingIsWritten) {

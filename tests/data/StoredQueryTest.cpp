@@ -90,10 +90,10 @@ TEST(StoredQuery, AMissingNameIsADataAccessErrorNamingIt) {
     CatalogFixture fixture;
     fixture.attach();
     try {
-        executeStoredQuery(fixture.project, "qcm_agg0");
+        executeStoredQuery(fixture.project, "qcm_agg9");
         FAIL();
     } catch (const DatabaseError& error) {
-        EXPECT_EQ(std::string(error.what()), msg(80005_msg) + ": qcm_agg0");
+        EXPECT_EQ(std::string(error.what()), msg(80005_msg) + ": qcm_agg9");
     }
 }
 

@@ -190,7 +190,57 @@ CREATE TABLE AQVZCM (
   CONFEZIONE          REAL,
   iva                 REAL,
   multiplo_confezione REAL,
-  importanza          INTEGER
+  importanza          INTEGER,
+  cod_immagine        TEXT COLLATE NOCASE
+);
+
+-- Rule lines of the last bill computation, summed per rule: "QUANTITA" in
+-- the rule's own measure, "QUANT" the units a rule counts itself (the pipe
+-- rolls the optimizer used), NULL where the article's package decides.
+CREATE TABLE AQVZCALCOLO (
+  ID          INTEGER PRIMARY KEY AUTOINCREMENT,
+  oggetto1    TEXT COLLATE NOCASE,
+  COD_CALCOLO TEXT COLLATE NOCASE,
+  FORMULA     TEXT COLLATE NOCASE,
+  DETT1       REAL,
+  QUANTITA    REAL,
+  QUANT       REAL
+);
+
+-- Rule cases: the article a rule line asks for under an alternative of its
+-- group (0 in a group without alternatives). "Fattore" turns the line's
+-- measure into the article's unit; "Nwarning" is shown whenever the case
+-- applies.
+CREATE TABLE AQVZCASI (
+  ID       INTEGER PRIMARY KEY AUTOINCREMENT,
+  OGGETTO1 TEXT COLLATE NOCASE NOT NULL,
+  GRUPPO1  TEXT COLLATE NOCASE NOT NULL,
+  FUNZIONE TEXT COLLATE NOCASE NOT NULL,
+  DETTART  REAL NOT NULL DEFAULT 0,
+  ALTERN   INTEGER NOT NULL DEFAULT 0,
+  Codice   TEXT COLLATE NOCASE NOT NULL,
+  Fattore  REAL NOT NULL DEFAULT 1,
+  Nwarning TEXT
+);
+
+-- Alternatives of a rule group, numbered from 1; "inizio" marks the one a
+-- new project starts with, "DESC_GRUPPO" heads the group.
+CREATE TABLE AQVZALTERN (
+  CC          INTEGER PRIMARY KEY AUTOINCREMENT,
+  OGGETTO1    TEXT COLLATE NOCASE NOT NULL,
+  COD_CALCOLO TEXT COLLATE NOCASE NOT NULL,
+  ALTERN      INTEGER NOT NULL,
+  DESC_ALTERN TEXT,
+  inizio      INTEGER NOT NULL DEFAULT 0,
+  DESC_GRUPPO TEXT,
+  UNIQUE (OGGETTO1, COD_CALCOLO, ALTERN)
+);
+
+-- Quantities per article of the last computation, before packages.
+CREATE TABLE AQVZCM_TMP (
+  Codice   TEXT COLLATE NOCASE PRIMARY KEY,
+  QUANTITA REAL,
+  QUANT    REAL
 );
 
 -- Stored queries: one row per statement, run in "Passo" order. "Parametri"

@@ -163,6 +163,16 @@ CREATE TABLE TX_CM_TMP (
   aggiunti INTEGER
 );
 
+-- The alternative the designer chose for each rule group of the bill
+-- (0: the group offers none).
+CREATE TABLE TX_CM_ALTERN_UTE (
+  OGGETTO1    TEXT COLLATE NOCASE,
+  COD_CALCOLO TEXT COLLATE NOCASE,
+  ALTERN      INTEGER,
+  ALT1        TEXT,
+  ALT2        TEXT
+);
+
 CREATE TABLE TXCalcolo (
   oggetto1    TEXT COLLATE NOCASE,
   COD_CALCOLO TEXT COLLATE NOCASE,
