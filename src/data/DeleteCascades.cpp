@@ -37,12 +37,7 @@ void TDMPannNew::deleteManifold(const std::string& Codice) {
 }
 
 void TDMPannNew::deleteCircuit(Id id_circuito) {
-    {
-        Transaction transaction(connection_);
-        connection_.exec("DELETE FROM TXAmbcol WHERE id_circuito = ?", {id_circuito});
-        connection_.exec("DELETE FROM TXCircuiti WHERE id_circuito = ?", {id_circuito});
-        transaction.commit();
-    }
+    deleteCircuits({id_circuito});
     setRecalculationPending();
 }
 

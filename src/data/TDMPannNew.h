@@ -138,6 +138,32 @@ public:
     void writeManifold(Manifold& manifold);
     void deleteManifold(const std::string& Codice);
 
+    // ---- manifold and circuit commands of the tree (ManifoldCommands.cpp).
+    // Manifold codes are compared trimmed and without regard to letter case,
+    // as the calculation pairs circuits with their manifold.
+    std::optional<Manifold> manifold(const std::string& Codice);
+    enum class NewManifold { EmptyName, NameUsed, Added };
+    // A manifold named by the designer (trimmed, at most 40 characters) with
+    // its type when one was chosen; `added` receives the stored record.
+    NewManifold addManifold(const std::string& name, const std::string& TipoCollettore, Manifold* added = nullptr);
+    // Gives the manifold a new code that its circuits follow; false when the
+    // name is empty, unchanged or already the code of another manifold or of
+    // any circuit.
+    bool renameManifold(const std::string& oldCodice, const std::string& newName);
+    // A row of the circuit insertion: `count` new circuits for the room,
+    // numbered after the `laid` ones it has.
+    struct CircuitRequest {
+        std::int64_t Amb = 0;
+        std::int64_t laid = 0;
+        std::int64_t count = 0;
+    };
+    // Inserts the circuits on the manifold, each with the room's default runs
+    // copied once, in one transaction; rows of unknown rooms are skipped.
+    // Returns the new circuits' ids.
+    std::vector<Id> insertCircuits(const std::string& Codice, const std::vector<CircuitRequest>& requests);
+    // Deletes the circuits with their runs in one transaction; how many there were.
+    std::size_t deleteCircuits(const std::vector<Id>& ids);
+
     // ---- circuits
     std::vector<Circuit> circuits();
     std::vector<Circuit> circuitsOfRoom(std::int64_t Amb);

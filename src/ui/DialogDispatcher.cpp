@@ -20,6 +20,9 @@ bool DialogDispatcher::show(DialogNumber number, QWidget* parent, const Presente
         if (!dialog) // the window has nothing to show now
             return false;
     }
+    if (!dialog)
+        return false; // nothing to open the window on
+
     dialog->setResult(QDialog::Rejected);
     present(*dialog);
     const bool accepted = dialog->result() == QDialog::Accepted;

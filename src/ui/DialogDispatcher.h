@@ -41,7 +41,8 @@ public:
 
     // Creates the window if needed and shows it through the presenter;
     // `readBack` sees the window before it is freed. False when no window is
-    // registered or it was not accepted.
+    // registered, its factory had nothing to open it on (returned none), or
+    // it was not accepted.
     bool show(DialogNumber number, QWidget* parent, const Presenter& present,
               const std::function<void(QDialog&)>& readBack = {});
 

@@ -1,12 +1,18 @@
 // Every window the dispatcher can open, one line each, under its number.
+// Windows that work on the current manifold, room or circuit take it from
+// the main window, their parent.
 
+#include "calc/ProjectCalculation.h"
 #include "ui/DialogDispatcher.h"
 #include "ui/HeatLossTableDialog.h"
 #include "ui/TFMainNew.h"
 #include "ui/TFFiltra_sistemi.h"
 #include "ui/TF_29.h"
 #include "ui/TFeditrotoli.h"
+#include "ui/TF_circmod.h"
+#include "ui/TFamb_modifica.h"
 #include "ui/TFlistpav.h"
+#include "ui/TFtemp.h"
 
 namespace lumivara::ui {
 namespace {
@@ -16,21 +22,50 @@ std::unique_ptr<QDialog> create(QWidget* parent) {
     return std::make_unique<Window>(parent);
 }
 
+TFMainNew* mainWindow(QWidget* parent) { return qobject_cast<TFMainNew*>(parent); }
+
+std::unique_ptr<QDialog> supplyTemperatureWindow(QWidget* parent) {
+    TFMainNew* window = mainWindow(parent);
+    const std::string manifold = window ? window->currentManifoldCode().toStdString() : std::string();
+    const bool chosen = dataModule().generalData().value_or(GeneralData{}).Temp_progetto != 0;
+    return std::make_unique<TFtemp>(dataModule(), projectCalculationState(), manifold,
+                                    chosen ? TFtemp::Mode::Review : TFtemp::Mode::TakeFirstSolution, parent);
+}
+
+std::unique_ptr<QDialog> roomOverridesWindow(QWidget* parent) {
+    TFMainNew* window = mainWindow(parent);
+    if (!window || !window->currentRoom())
+        return nullptr;
+    return std::make_unique<TFamb_modifica>(*window->currentRoom(), parent);
+}
+
+std::unique_ptr<QDialog> circuitOverridesWindow(QWidget* parent) {
+    TFMainNew* window = mainWindow(parent);
+    if (!window || !window->currentCircuit() || !window->currentRoom())
+        return nullptr;
+    return std::make_unique<TF_circmod>(*window->currentCircuit(), *window->currentRoom(), parent);
+}
+
+// The heat-loss table of the room the main window shows; it applies the losses to the room itself on OK.
+std::unique_ptr<QDialog> roomHeatLossWindow(QWidget* parent) {
+    TFMainNew* window = mainWindow(parent);
+    const auto Amb = window ? window->currentRoomNumber() : std::nullopt;
+    if (!Amb)
+        return nullptr;
+    return std::make_unique<HeatLossTableDialog>(*Amb, parent);
+}
+
 } // namespace
 
 void registerDialogs(DialogDispatcher& dispatcher) {
+    dispatcher.add(DialogNumber::SupplyTemperature, supplyTemperatureWindow);
+    dispatcher.add(DialogNumber::RoomOverrides, roomOverridesWindow);
+    dispatcher.add(DialogNumber::CircuitOverrides, circuitOverridesWindow);
     dispatcher.add(DialogNumber::SystemFilter, create<TFFiltra_sistemi>);
     dispatcher.add(DialogNumber::CoveringList, create<TFlistpav>);
     dispatcher.add(DialogNumber::FloorTemperature, create<TF_29>);
     dispatcher.add(DialogNumber::RollStock, create<TFeditrotoli>);
-    // The heat-loss table of the room the main window shows.
-    dispatcher.add(DialogNumber::RoomHeatLoss, [](QWidget* parent) -> std::unique_ptr<QDialog> {
-        const auto* window = qobject_cast<TFMainNew*>(parent);
-        const auto Amb = window ? window->currentRoomNumber() : std::nullopt;
-        if (!Amb)
-            return nullptr;
-        return std::make_unique<HeatLossTableDialog>(*Amb, parent);
-    });
+    dispatcher.add(DialogNumber::RoomHeatLoss, roomHeatLossWindow);
 }
 
 } // namespace lumivara::ui

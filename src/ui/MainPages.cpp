@@ -105,7 +105,7 @@ QWidget* page(QStackedWidget* notebook, const char* name, std::initializer_list<
 
 // "Adduzione": the collector height and the passages grid of pages 3 and 6.
 QWidget* supplyPanel(MainPages& pages, const char* name, const char* headingName, MessageId headingId,
-                     QLineEdit*& edit, const char* editName, RecordGrid* grid) {
+                     QLineEdit*& edit, const char* editName, QWidget* grid) {
     auto* panel = new QWidget;
     panel->setObjectName(QString::fromLatin1(name));
     auto* layout = new QGridLayout(panel);
@@ -217,8 +217,7 @@ void createRoomPage(MainPages& p) {
     checkLayout->addWidget(p.roomFixedSpacings);
     checkLayout->addWidget(p.roomMixedSpacing);
     checkLayout->addStretch();
-    p.DBGrid5 = new RecordGrid(QStringLiteral("DBGrid5"),
-                               {{"DA1", 2552_msg, {}, 0}, {"DescrAmblk", 2553_msg}, {"LL", 2554_msg, {}, 2}});
+    p.DBGrid5 = new SupplyRunGrid(QStringLiteral("DBGrid5"), QStringLiteral("DBNavigator5"));
     QWidget* supply = supplyPanel(p, "Panel20", "Label13", 4356_msg, p.dxDBEdit1, "dxDBEdit1", p.DBGrid5);
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(p.dxDBInspector4);
@@ -350,8 +349,7 @@ void createCircuitPage(MainPages& p) {
     checkLayout->addWidget(p.circuitMixedSpacing);
     checkLayout->addWidget(p.circuitFixedParameters);
     checkLayout->addStretch();
-    p.DBGrid1 = new RecordGrid(QStringLiteral("DBGrid1"),
-                               {{"Codamb", 2552_msg, {}, 0}, {"DescrAmblk", 2553_msg}, {"Lunghezza", 2554_msg, {}, 2}});
+    p.DBGrid1 = new SupplyRunGrid(QStringLiteral("DBGrid1"), QStringLiteral("DBNavigator1"));
     QWidget* supply = supplyPanel(p, "Panel2", "Label14", 3361_msg, p.dxDBEdit2, "dxDBEdit2", p.DBGrid1);
     auto* inspectors = new QSplitter(Qt::Horizontal);
     inspectors->addWidget(p.dxDBInspector1);
@@ -497,7 +495,9 @@ void MainPages::retranslate() {
     captions.retranslate();
     for (auto& [inspector, fields] : inspectorFields)
         inspector->retranslate();
-    for (RecordGrid* grid : {dxDBTreeList2, DBGrid5, dxDBTreeList3, ListView1, DBGrid1, dxDBTreeList5})
+    for (SupplyRunGrid* grid : {DBGrid5, DBGrid1})
+        grid->retranslate();
+    for (RecordGrid* grid : {dxDBTreeList2, dxDBTreeList3, ListView1, dxDBTreeList5})
         grid->retranslate();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/Captions.h"
 #include "ui/PropertyInspector.h"
 #include "ui/RecordGrid.h"
+#include "ui/SupplyRunGrid.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -35,7 +36,7 @@ struct MainPages {
     QCheckBox* roomFixedSpacings = nullptr;      // page 3, "V_FX"
     QCheckBox* roomMixedSpacing = nullptr;       // page 3, "V_not_circ_separati"
     QLineEdit* dxDBEdit1 = nullptr;
-    RecordGrid* DBGrid5 = nullptr;               // default passages
+    SupplyRunGrid* DBGrid5 = nullptr;            // default passages (its grid is "DBGrid5")
     RecordGrid* dxDBTreeList3 = nullptr;         // manifolds
     PropertyInspector* dxDBInspector5 = nullptr; // manifold
     std::map<QString, QLineEdit*> manifoldTotals;
@@ -47,7 +48,7 @@ struct MainPages {
     QCheckBox* circuitMixedSpacing = nullptr;
     QCheckBox* circuitFixedParameters = nullptr;
     QLineEdit* dxDBEdit2 = nullptr;
-    RecordGrid* DBGrid1 = nullptr;               // passages of the circuit
+    SupplyRunGrid* DBGrid1 = nullptr;            // passages of the circuit (its grid is "DBGrid1")
     RecordGrid* dxDBTreeList5 = nullptr;         // results
     PropertyInspector* dxDBInspector3 = nullptr; // room results
     PropertyInspector* dxDBInspector8 = nullptr; // circuit results

@@ -91,6 +91,7 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     registerDialogs(dialogs_);
     createTreeMenu();
     connectCommandButtons();
+    connectManifoldCommands();
     pages_.applyEdition(process().editionCode);
     projectsFolder();
     auto* image4 = new QLabel;

@@ -116,6 +116,24 @@ public:
     void editRoomCommand();
     void roomSystemChosen(const QString& CodPav);
 
+    // ---- manifold and circuit commands (TFMainNewManifoldCommands.cpp)
+    void newManifoldCommand();
+    void insertCircuitsCommand();
+    void deleteManifoldCommand();
+    void deleteCircuitNodeCommand();
+    // Key Delete in the manifold page's circuit list.
+    void deleteSelectedCircuits();
+    void renameManifoldCommand();
+    // Item 3 on a manifold: its type where the edition chooses it first,
+    // else its supply temperature.
+    void manifoldTypeOrSupplyCommand();
+    void roomOverridesCommand(PropertyInspector* roomInspector);
+    void circuitOverridesCommand();
+    // What the dispatcher's windows open on.
+    QString currentManifoldCode() const;
+    const std::optional<Room>& currentRoom() const { return room_; }
+    const std::optional<Circuit>& currentCircuit() const { return circuit_; }
+
     // ---- general-data buttons (TFMainNewGeneralButtons.cpp)
     void generalDataButton(const QString& field);
     void roomButton(const QString& field);
@@ -190,6 +208,18 @@ private:
     void addRoomFromDialog();
     void afterRoomCommand(const RecalculationOptions& pass, std::optional<std::int64_t> roomToShow);
     void designSystemChanged();
+    void connectManifoldCommands();
+    // The supply-run grids (TFMainNewSupplyRuns.cpp).
+    void connectSupplyRunGrids();
+    void showDefaultRuns();
+    void showCircuitRuns();
+    // The manifold height through the room rules, then the pass.
+    void supplyHeightStored(PropertyInspector* inspector, double height);
+    // Buttons whose window is not registered stay disabled.
+    void enableHookedButtons();
+    void showManifoldNode(const QString& Codice);
+    void renameManifoldTo(const QString& oldCodice, const QString& newName);
+
     void slabStructuresButton(SlabResistanceTarget target);
 
     MainPages pages_;

@@ -23,7 +23,6 @@
 #include "ui/RecordFields.h"
 #include "ui/ResultValues.h"
 #include "ui/TF_brevi.h"
-#include "ui/TFtemp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -290,10 +289,7 @@ void TFMainNew::showSupplyTemperatureWindow() {
     if (supplyWindowShown_)
         return;
     supplyWindowShown_ = true;
-    const std::string current = manifold_ ? manifold_->Codice : std::string();
-    const auto mode = general_.Temp_progetto == 0 ? TFtemp::Mode::TakeFirstSolution : TFtemp::Mode::Review;
-    TFtemp window(module(), projectCalculationState(), current, mode, this);
-    presentDialog_(window);
+    showNumbered(DialogNumber::SupplyTemperature);
     supplyWindowShown_ = false;
     if (auto general = module().generalData())
         general_ = *general;
@@ -389,15 +385,7 @@ void TFMainNew::showRoom() {
     if (!room_)
         return;
     showCurrentRoom(pages_.dxDBInspector4, pages_.roomFixedSpacings, pages_.roomMixedSpacing, pages_.dxDBEdit1);
-    const auto rooms = roomsByNumber();
-    std::vector<QVariantMap> passages;
-    if (room_->Amb)
-        for (const DefaultPassage& passage : module().defaultPassagesOfRoom(*room_->Amb))
-            passages.push_back({{"DA1", QVariant::fromValue(passage.DA1)},
-                                {"DescrAmblk", descriptionOf(rooms, passage.DA1)},
-                                {"LL", passage.LL},
-                                {"NN", QVariant::fromValue(passage.NN)}});
-    pages_.DBGrid5->setRecords(passages, QStringLiteral("NN"));
+    showDefaultRuns();
 }
 
 void TFMainNew::showManifoldsPage() {
@@ -447,15 +435,8 @@ void TFMainNew::showCircuit() {
     if (circuit_) {
         const CircuitValues values = circuitValues(*circuit_);
         pages_.circuitFixedParameters->setChecked(values.V_Fissato);
-        const auto rooms = roomsByNumber();
-        std::vector<QVariantMap> passages;
-        for (const Passage& passage : module().passagesOfCircuit(circuit_->id_circuito))
-            passages.push_back({{"Codamb", QVariant::fromValue(passage.Codamb)},
-                                {"DescrAmblk", descriptionOf(rooms, passage.Codamb)},
-                                {"Lunghezza", passage.Lunghezza},
-                                {"rowid", QVariant::fromValue(passage.rowid)}});
-        pages_.DBGrid1->setRecords(passages, QStringLiteral("rowid"));
     }
+    showCircuitRuns();
     pages_.show(pages_.dxDBInspector1,
                 circuit_ ? circuitResultValues(module().calculation().results(), circuit_->id_circuito) : QVariantMap());
     if (!room_)
@@ -645,10 +626,10 @@ void TFMainNew::supplyHeightEdited(QLineEdit* edit) {
     PropertyInspector* inspector = edit == pages_.dxDBEdit1 ? pages_.dxDBInspector4 : pages_.dxDBInspector2;
     const std::string text = edit->text().toStdString();
     try {
-        const double height = readNumberLenient(text);
+        const double height = readNumber(text);
         const FieldRange range = *fieldRange("TXAmbienti", "Adduzione");
         if (range.contains(height))
-            return roomEdited(inspector, QStringLiteral("Adduzione"), height);
+            return supplyHeightStored(inspector, height);
         userInterface().showMessageText(text + "\n" + outOfRangeText(range));
     } catch (const NumberFormatError&) {
         userInterface().showMessageText(msg(80301_msg) + ": " + text);

@@ -70,8 +70,10 @@ bool TFMainNew::preparePopupMenu() {
         return false;
     PopupState state;
     state.projectHasRooms = module().nextRoomNumber() > 1;
-    state.supplyTemperatureSet = general_.Temp_progetto != 0;
+    // As stored: the opening pass may have chosen it after the window read the general data.
+    state.supplyTemperatureSet = module().generalData().value_or(GeneralData{}).Temp_progetto != 0;
     state.manifoldTypeFirst = catalog().firm.Scelta_collettore_prima;
+    state.supplyTemperatureWindow = dialogs_.has(DialogNumber::SupplyTemperature);
     return PopupMenu1_->prepare(*kind, state);
 }
 
@@ -110,8 +112,12 @@ void TFMainNew::afterRoomCommand(const RecalculationOptions& pass, std::optional
 
 void TFMainNew::newCommand() {
     const std::optional<NodeKind> kind = currentNodeKind();
+    if (kind == NodeKind::ManifoldsFolder)
+        return newManifoldCommand();
+    if (kind == NodeKind::Manifold || kind == NodeKind::Circuit)
+        return insertCircuitsCommand();
     if (kind != NodeKind::RoomsFolder && kind != NodeKind::Room)
-        return; // manifolds and circuits: their commands come with the manifold windows
+        return;
     const std::int64_t number = module().nextRoomNumber();
     roomDialog().startNew();
     if (present(*roomDialog_))
@@ -150,6 +156,10 @@ void TFMainNew::addRoomFromDialog() {
 // ---- "Cancella"
 
 void TFMainNew::deleteCommand() {
+    if (currentNodeKind() == NodeKind::Manifold)
+        return deleteManifoldCommand();
+    if (currentNodeKind() == NodeKind::Circuit)
+        return deleteCircuitNodeCommand();
     if (currentNodeKind() != NodeKind::Room || !room_ || !room_->Amb)
         return;
     const QString nodeText = dxDBTreeList1_->currentIndex().data().toString();
@@ -167,6 +177,8 @@ void TFMainNew::deleteCommand() {
 // ---- rename and renumber
 
 void TFMainNew::renameCommand() {
+    if (currentNodeKind() == NodeKind::Manifold)
+        return renameManifoldCommand();
     if (currentNodeKind() != NodeKind::Room || !room_ || !room_->Amb)
         return;
     InputBox box(4373_msg, 387_msg, QString::fromStdString(room_->Desc), this);
@@ -180,6 +192,8 @@ void TFMainNew::renameCommand() {
 }
 
 void TFMainNew::renumberCommand() {
+    if (currentNodeKind() == NodeKind::Manifold)
+        return manifoldTypeOrSupplyCommand();
     if (currentNodeKind() != NodeKind::Room || !room_ || !room_->Amb)
         return;
     const std::int64_t oldAmb = *room_->Amb;

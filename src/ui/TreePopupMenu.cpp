@@ -68,15 +68,15 @@ bool TreePopupMenu::prepare(NodeKind kind, const PopupState& state) {
     for (QAction* action : items_)
         action->setVisible(false);
     const std::vector<ItemCaption> visible = visibleItems(kind, state);
-    // Manifold and circuit commands arrive with their own windows.
-    const bool manifoldNode = kind == NodeKind::ManifoldsFolder || kind == NodeKind::Manifold || kind == NodeKind::Circuit;
+    // Item 3 on a manifold opens the supply-temperature window unless the
+    // edition chooses the type first: without that window it is disabled.
+    const bool item3Hooked = kind != NodeKind::Manifold || state.manifoldTypeFirst || state.supplyTemperatureWindow;
     for (const auto& [index, caption] : visible) {
         QAction* action = items_[index];
         action->setVisible(true);
         if (caption != kNoCaption)
             action->setText(messageText(caption));
-        const bool treeItem = index == Raggruppaselezione1 || index == Espandiselezione1 || index == Separator;
-        action->setEnabled(treeItem || !manifoldNode || state.manifoldCommandsAvailable);
+        action->setEnabled(index != Cambiatemperaturadimandata1 || item3Hooked);
     }
     return !visible.empty();
 }

@@ -21,7 +21,7 @@ struct PopupState {
     bool projectHasRooms = false;
     bool supplyTemperatureSet = false;  // manifolds can be added
     bool manifoldTypeFirst = false;     // the edition's "Scelta_collettore_prima"
-    bool manifoldCommandsAvailable = false;
+    bool supplyTemperatureWindow = false; // item 3 on a manifold without the type choice opens it
 };
 
 class TreePopupMenu : public QMenu {

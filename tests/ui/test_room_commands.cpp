@@ -189,7 +189,7 @@ private slots:
             << QString("Nuovo1,Cancella1,Cancellacircuitiselezionati1,Cambiatemperaturadimandata1").split(',')
             << QStringList{QString::fromStdString(text(3767_msg)), QString::fromStdString(text(3768_msg)),
                            QString::fromStdString(text(3852_msg)), QString::fromStdString(text(3316_msg))}
-            << false;
+            << true;
         QTest::newRow("results") << int(NodeKind::ResultsFolder) << "" << tree.split(',') << QStringList{} << true;
     }
 
