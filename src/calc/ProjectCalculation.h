@@ -88,6 +88,7 @@ public:
     double supplyRangeLow = 0, supplyRangeHigh = 0; // the window's range; 0: the firm's
     unsigned generation = 0;               // counts the loads, so readers know results changed
     bool supplyWindowWanted = false;       // the design changed and the edition shows the window
+    std::uint64_t projectConnection = 0;   // the data module's connection the state was last loaded from
 
     // ---- loaders
     void LoadManifolds(const std::vector<Manifold>& manifolds);

@@ -98,6 +98,12 @@ RecalculationOutcome RunRecalculationPass(TDMPannNew& module, const Recalculatio
     outcome.ran = true;
     TDMPannNew::RuleSuspension suspension(module);
     ProjectCalculation& calc = projectCalculationState();
+    // Another project: its first pass chooses the supply temperature afresh,
+    // whatever design situation the previous project left behind.
+    if (calc.projectConnection != module.connectionCount()) {
+        calc.previousDesign = {};
+        calc.projectConnection = module.connectionCount();
+    }
     // Everything the pass writes (a new floor limit, the supply temperature,
     // circuits removed, the manifold results) lands together or not at all:
     // a pass cut short leaves the project as it was, and still due.

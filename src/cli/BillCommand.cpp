@@ -9,6 +9,7 @@
 #include "quantities/BillAlternatives.h"
 #include "quantities/BillComputation.h"
 #include "quantities/BillQueries.h"
+#include "reports/PdfCopy.h"
 #include "reports/TdPrint.h"
 
 #include <nlohmann/json.hpp>
@@ -144,8 +145,11 @@ int runBill(const std::vector<std::string>& args) {
     const std::string document = arguments.option("--output", "-o");
     const std::string attachments = arguments.option("--attach");
     const auto positional = arguments.positional(1, 1);
-    if (!document.empty() && !isRtfPath(document))
-        throw UsageError("the bill document is written as .rtf");
+    // A PDF output is a copy of the RTF document, which is written beside the
+    // project as usual.
+    const bool pdf = isPdfPath(document);
+    if (!document.empty() && !pdf && !isRtfPath(document))
+        throw UsageError("the bill document is written as .rtf or .pdf");
     if (!language.empty())
         process().language = parseLanguageCode(language);
     if (!openAndCalculate(positional[0]))
@@ -154,8 +158,12 @@ int runBill(const std::vector<std::string>& args) {
     Database& project = module.connection();
     const quantities::BillOutcome outcome = quantities::runBillCommand(project, quantities::billInputFromCalculation(module));
     const ordered_json bill = billJson(project, outcome);
-    if (!document.empty() && !writeBillDocument(module, document, attachments))
-        return 1;
+    if (!document.empty()) {
+        if (!writeBillDocument(module, pdf ? billDocumentPath() : document, attachments))
+            return 1;
+        if (pdf && !writePdfCopy(billDocumentPath(), document))
+            return 1;
+    }
     if (json)
         std::cout << jsonText(bill, 2) << '\n';
     else
@@ -164,9 +172,10 @@ int runBill(const std::vector<std::string>& args) {
 }
 
 const RegisterCommand registration{
-    {"bill", "PROJECT [--json] [--lang CODE] [-o FILE.rtf [--attach NAME,...]]",
+    {"bill", "PROJECT [--json] [--lang CODE] [-o FILE.rtf|FILE.pdf [--attach NAME,...]]",
      "computes the bill of quantities of the project and prints its articles, totals and warnings; "
-     "-o writes the bill document with the print options' defaults and the named technical sheets",
+     "-o writes the bill document with the print options' defaults and the named technical sheets (a PDF output "
+     "is converted by LibreOffice from the RTF written beside the project)",
      runBill}};
 
 } // namespace

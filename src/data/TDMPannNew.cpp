@@ -35,6 +35,7 @@ TDMPannNew::TDMPannNew() : calculation_(&noCalculation()), heatLoss_(&noHeatLoss
 
 void TDMPannNew::connect(const std::string& projectPath) {
     connection_ = Database(projectPath, Database::OpenMode::ReadWrite);
+    ++connections_;
 }
 
 void TDMPannNew::disconnect() { connection_.close(); }

@@ -39,6 +39,9 @@ public:
     void connect(const std::string& projectPath);
     void disconnect();
     bool isConnected() const { return connection_.isOpen(); }
+    // Counts the connections made, so state kept between passes can tell a
+    // newly opened project from the one it last saw.
+    std::uint64_t connectionCount() const { return connections_; }
     Database& connection() { return connection_; }
     CatalogLookups catalog() { return CatalogLookups(connection_); }
 
@@ -217,6 +220,7 @@ private:
     HeatLossLink* heatLoss_;
     bool recalculationPending_ = false;
     int suspensions_ = 0;
+    std::uint64_t connections_ = 0;
     bool headerPostRuleAttached_ = false;
     CalculationSettings settings_;
     bool settingsLoaded_ = false;

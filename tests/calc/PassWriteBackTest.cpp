@@ -65,3 +65,22 @@ TEST(PassWriteBack, AStatementFailingHalfWayLeavesTheOldValues) {
     dataModule().disconnect();
     currentFile().clearProjectFile();
 }
+
+// The automatic choice follows each project: a second project with the same
+// rooms still gets its own supply temperature stored, though the choice
+// itself is the one the first project had.
+TEST(PassWriteBack, EachOpenedProjectGetsItsSupplyTemperatureStored) {
+    ScratchFolder scratch;
+    RecordedInterface ui;
+    startUpOnSuite();
+    currentFile().stateFolder = scratch.path().string();
+    for (const char* name : {"first.CQVZ", "second.CQVZ"}) {
+        ASSERT_TRUE(openDemoCopy(suiteDir(), scratch.file(name))) << name;
+        dataModule().connection().exec("UPDATE TXDatigen SET Temp_progetto = 0");
+        dataModule().setRecalculationPending();
+        EXPECT_TRUE(RunRecalculationPass(dataModule(), {true, true, true, false}).ran) << name;
+        EXPECT_GT(dataModule().generalData()->Temp_progetto, 20) << name;
+        dataModule().disconnect();
+    }
+    currentFile().clearProjectFile();
+}

@@ -1,5 +1,5 @@
 #!/bin/sh
-# `report -o FILE.pdf` writes the RTF beside the project and, where
+# `report -o FILE.pdf` and `bill -o FILE.pdf` write the RTF beside the project and, where
 # LibreOffice is installed, its PDF copy; without LibreOffice it says so,
 # exits 1, and the RTF is written all the same.
 #   pdf-copy.sh LUMIVARA_CLI PROJECT_JSON [SOFFICE]
@@ -20,6 +20,11 @@ PATH="$work/empty" "$cli" report "$work/house.CQVZ" -o "$work/copy.pdf" --lang e
 grep -q "LibreOffice is not installed" "$work/out.txt" || fail "no message: $(cat "$work/out.txt")"
 [ -s "$work/house_RT.rtf" ] || fail "the RTF was not written"
 [ ! -e "$work/copy.pdf" ] || fail "a PDF appeared without LibreOffice"
+status=0
+PATH="$work/empty" "$cli" bill "$work/house.CQVZ" -o "$work/bill.pdf" --lang en >"$work/out.txt" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "bill: exit status $status without LibreOffice"
+[ -s "$work/house_CM.rtf" ] || fail "the bill's RTF was not written"
+[ ! -e "$work/bill.pdf" ] || fail "a bill PDF appeared without LibreOffice"
 
 [ -n "$soffice" ] || exit 0
 rm "$work/house_RT.rtf"
@@ -32,4 +37,10 @@ head -c 4 "$work/to client/house.PDF" | grep -q "%PDF" || fail "the copy is no P
 size=$(wc -c <"$work/to client/house.PDF")
 [ "$size" -gt 20000 ] || fail "the PDF has only $size bytes"
 ls "$work/to client" | grep -qv "^house.PDF$" && fail "leftovers beside the PDF: $(ls "$work/to client")"
+
+rm "$work/house_CM.rtf"
+PATH="$(dirname "$soffice"):$PATH" "$cli" bill "$work/house.CQVZ" -o "$work/to client/bill.pdf" --lang en \
+    >"$work/out.txt" 2>&1 || fail "the bill's conversion failed: $(cat "$work/out.txt")"
+[ -s "$work/house_CM.rtf" ] || fail "the bill's RTF was not written beside the project"
+head -c 4 "$work/to client/bill.pdf" | grep -q "%PDF" || fail "the bill's copy is no PDF"
 exit 0
