@@ -15,15 +15,6 @@ namespace {
 
 constexpr int kCodiceRole = Qt::UserRole + 1;
 
-QString exposureTypeText(std::int64_t Tipo) {
-    switch (Tipo) {
-    case Esterna: return messageText(1632_msg);
-    case Interna: return messageText(1631_msg);
-    case Controterra: return messageText(4296_msg);
-    default: return {};
-    }
-}
-
 } // namespace
 
 ArchiveListDialog::ArchiveListDialog(const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -55,37 +46,6 @@ std::optional<std::int64_t> ArchiveListDialog::chosen() const {
     return item->data(kCodiceRole).toLongLong();
 }
 
-std::optional<std::int64_t> ListChooser::choose(ArchiveListDialog& dialog) {
-    const bool accepted = present_ ? present_(dialog) : dialog.exec() == QDialog::Accepted;
-    return accepted ? dialog.chosen() : std::nullopt;
-}
-
-void ArchiveListDialog::addExposures(const std::vector<Exposure>& exposures) {
-    for (const Exposure& exposure : exposures)
-        addEntry(QString::fromStdString(exposure.Descrizione) + QStringLiteral("  (") + exposureTypeText(exposure.Tipo) +
-                     QStringLiteral(")"),
-                 exposure.Codice);
-}
-
-void ArchiveListDialog::select(std::int64_t Codice) {
-    for (int row = 0; row < list_->count(); ++row)
-        if (list_->item(row)->data(kCodiceRole).toLongLong() == Codice)
-            list_->setCurrentRow(row);
-}
-
-std::optional<std::int64_t> ListChooser::chooseExposure(QWidget* parent, const std::vector<Exposure>& exposures) {
-    ArchiveListDialog dialog(messageText(4363_msg), parent);
-    dialog.addExposures(exposures);
-    return choose(dialog);
-}
-
-void ListChooser::editExposures(QWidget* parent, std::vector<Exposure>& exposures, std::int64_t Codice) {
-    ArchiveListDialog dialog(messageText(4405_msg), parent);
-    dialog.addExposures(exposures);
-    dialog.select(Codice);
-    choose(dialog);
-}
-
 std::optional<std::int64_t> ListChooser::chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
                                                          const std::vector<std::int64_t>& types) {
     ArchiveListDialog dialog(messageText(4369_msg), parent);
@@ -94,7 +54,8 @@ std::optional<std::int64_t> ListChooser::chooseStructure(QWidget* parent, const 
             dialog.addEntry(QString::fromStdString(structure.Descrizione) + QStringLiteral("  k = ") +
                                 QString::number(structure.k, 'f', 2),
                             structure.Codice);
-    return choose(dialog);
+    const bool accepted = present_ ? present_(dialog) : dialog.exec() == QDialog::Accepted;
+    return accepted ? dialog.chosen() : std::nullopt;
 }
 
 } // namespace lumivara::ui

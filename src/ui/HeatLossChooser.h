@@ -1,7 +1,7 @@
 #pragma once
 // How the heat-loss table asks the user for an exposure or a structure of
-// the archive. The table only knows this interface; the plain list chooser
-// here serves until the archive's own editing windows take its place.
+// the archive. The table only knows this interface; the plain list here
+// serves for structures until the structure window takes its place.
 
 #include "heatloss/HeatLossRecords.h"
 
@@ -13,6 +13,10 @@
 
 class QListWidget;
 
+namespace lumivara {
+class HeatLossTable;
+}
+
 namespace lumivara::ui {
 
 // Shows a child window modally; true when it was accepted.
@@ -21,13 +25,14 @@ using ChildPresenter = std::function<bool(QDialog& dialog)>;
 class HeatLossChooser {
 public:
     virtual ~HeatLossChooser() = default;
-    // The `Codice` of the chosen exposure, or nothing on cancel.
-    virtual std::optional<std::int64_t> chooseExposure(QWidget* parent, const std::vector<Exposure>& exposures) = 0;
+    // The `Codice` of the chosen exposure, or nothing on cancel. The
+    // archive's exposures and the project's increments may change meanwhile.
+    virtual std::optional<std::int64_t> chooseExposure(QWidget* parent, HeatLossTable& table) = 0;
     // Structures of the given types only (all when `types` is empty).
     virtual std::optional<std::int64_t> chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
                                                         const std::vector<std::int64_t>& types) = 0;
     // Lets the user change the archive's exposures, starting on `Codice`.
-    virtual void editExposures(QWidget* parent, std::vector<Exposure>& exposures, std::int64_t Codice) = 0;
+    virtual void editExposures(QWidget* parent, HeatLossTable& table, std::int64_t Codice) = 0;
 };
 
 // A list of the archive's entries by description; OK or a double click chooses.
@@ -36,8 +41,6 @@ class ArchiveListDialog : public QDialog {
 public:
     ArchiveListDialog(const QString& caption, QWidget* parent = nullptr);
     void addEntry(const QString& text, std::int64_t Codice);
-    void addExposures(const std::vector<Exposure>& exposures);
-    void select(std::int64_t Codice);
     std::optional<std::int64_t> chosen() const;
     QListWidget* list() const { return list_; }
 
@@ -45,17 +48,14 @@ private:
     QListWidget* list_;
 };
 
-class ListChooser : public HeatLossChooser {
+// Structures chosen by description from a plain list.
+class ListChooser {
 public:
     explicit ListChooser(ChildPresenter present) : present_(std::move(present)) {}
-    std::optional<std::int64_t> chooseExposure(QWidget* parent, const std::vector<Exposure>& exposures) override;
     std::optional<std::int64_t> chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
-                                                const std::vector<std::int64_t>& types) override;
-    // The list shows the exposures; it changes none of them.
-    void editExposures(QWidget* parent, std::vector<Exposure>& exposures, std::int64_t Codice) override;
+                                                const std::vector<std::int64_t>& types);
 
 private:
-    std::optional<std::int64_t> choose(ArchiveListDialog& dialog);
     ChildPresenter present_;
 };
 

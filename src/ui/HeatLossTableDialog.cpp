@@ -5,6 +5,7 @@
 #include "data/TDMPannNew.h"
 #include "heatloss/HeatLossApply.h"
 #include "heatloss/HeatLossTable.h"
+#include "ui/ExposureDialog.h"
 #include "ui/TTpotenza.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ HeatLossTableDialog::HeatLossTableDialog(std::int64_t Amb, QWidget* parent)
     : QDialog(parent), Amb_(Amb), table_(heatLossTable()) {
     setObjectName(QStringLiteral("U_AmbTab"));
     captions_.addWindowTitle(this, 2510_msg);
-    chooser_ = std::make_unique<ListChooser>([this](QDialog& dialog) {
+    chooser_ = std::make_unique<ArchiveChooser>(dataModule().connection(), [this](QDialog& dialog) {
         return present_ ? present_(dialog) : dialog.exec() == QDialog::Accepted;
     });
 
@@ -294,7 +295,7 @@ void HeatLossTableDialog::itemClicked(QTreeWidgetItem* item, int column) {
 }
 
 void HeatLossTableDialog::newExposure() {
-    const auto chosen = chooser_->chooseExposure(this, table_.archive.exposures);
+    const auto chosen = chooser_->chooseExposure(this, table_);
     const Exposure* exposure = chosen ? table_.exposure(*chosen) : nullptr;
     if (!exposure)
         return;
@@ -342,7 +343,7 @@ void HeatLossTableDialog::editExposure() {
     if (!current)
         return;
     // The row then computes with what the archive holds.
-    chooser_->editExposures(this, table_.archive.exposures, current->CodiceEsp);
+    chooser_->editExposures(this, table_, current->CodiceEsp);
     recompute();
 }
 

@@ -6,14 +6,18 @@
 #include "app/Messages.h"
 #include "data/TDMPannNew.h"
 #include "heatloss/HeatLossTable.h"
+#include "ui/ExposureDialog.h"
 #include "ui/HeatLossChooser.h"
 #include "ui/HeatLossTableDialog.h"
+#include "ui/InputBox.h"
 #include "ui/TFMainNew.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -49,21 +53,76 @@ class HeatLossTableTest : public QObject {
     std::unique_ptr<TFMainNew> window;
     QString project;
     std::function<void(HeatLossTableDialog&)> onTable;
-    // The list choosers the table opens take these entries, in order.
+    // The choosers the table opens take these entries, in order.
     std::deque<QString> choices;
 
+    // The structure list or the exposure window: the entry starting with the
+    // next choice becomes current and the window is accepted.
     bool chooseListEntry(QDialog& dialog) {
-        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("archiveList"));
-        if (!list || choices.empty())
+        if (choices.empty())
             return false;
         const QString wanted = choices.front();
         choices.pop_front();
-        const auto found = list->findItems(wanted, Qt::MatchStartsWith);
-        if (found.isEmpty())
+        if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("archiveList"))) {
+            const auto found = list->findItems(wanted, Qt::MatchStartsWith);
+            if (found.isEmpty())
+                return false;
+            list->setCurrentItem(found.front());
+        } else if (auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("exposureList"))) {
+            const auto found = tree->findItems(wanted, Qt::MatchStartsWith);
+            if (found.isEmpty())
+                return false;
+            tree->setCurrentItem(found.front());
+        } else {
             return false;
-        list->setCurrentItem(found.front());
+        }
         dialog.accept();
         return true;
+    }
+
+    // Adds "Esterna ventosa" on a new increment row, meeting the refusals on
+    // the way, and leaves it current.
+    void driveExposureWindow(ExposureDialog& dialog) {
+        dialog.show();
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("outsideTemperature"))->text(),
+                 QStringLiteral("-5"));
+        QComboBox* increment = dialog.incrementSelector();
+        const int rowsBefore = increment->count();
+        // The separator cannot be chosen.
+        const int separator = increment->findData(ExposureDialog::kSeparator);
+        QCOMPARE(separator, rowsBefore - 2);
+        QCOMPARE(increment->itemText(0), messageText(1421_msg)); // first row: south
+        emit increment->activated(separator);
+        QCOMPARE(increment->currentIndex(), -1);
+
+        auto* add = dialog.findChild<QPushButton*>(QStringLiteral("addButton"));
+        auto* description = dialog.findChild<QLineEdit*>(QStringLiteral("description"));
+        description->setText(QStringLiteral("Esterna ventosa"));
+        add->click(); // no type, no increment
+        QCOMPARE((**ui).messages.back(), messageBoxText(4378_msg));
+
+        dialog.findChild<QComboBox*>(QStringLiteral("type"))->setCurrentIndex(0); // outside air
+        emit increment->activated(increment->findData(ExposureDialog::kAddIncrement));
+        QCOMPARE(increment->count(), rowsBefore + 1);
+        QCOMPARE(increment->currentText(), QStringLiteral("Vento forte"));
+        add->click();
+        QTreeWidgetItem* added = dialog.list()->currentItem();
+        QVERIFY(added);
+        QCOMPARE(added->text(ExposureDialog::Description), QStringLiteral("Esterna ventosa"));
+        QCOMPARE(added->text(ExposureDialog::Increment), QStringLiteral("Vento forte"));
+        QCOMPARE(added->text(ExposureDialog::Temperature), QStringLiteral("10"));
+        const std::int64_t Codice = added->data(ExposureDialog::Description, Qt::UserRole + 1).toLongLong();
+        add->click();
+        QCOMPARE((**ui).messages.back(), messageBoxText(4377_msg));
+
+        // A second one, deleted again after the question.
+        description->setText(QStringLiteral("Da togliere"));
+        add->click();
+        const int listed = dialog.list()->topLevelItemCount();
+        dialog.findChild<QPushButton*>(QStringLiteral("deleteButton"))->click();
+        QCOMPARE(dialog.list()->topLevelItemCount(), listed - 1);
+        saveShot(dialog);
+        dialog.select(Codice);
     }
 
     void showTableOfRoom(std::int64_t Amb, std::function<void(HeatLossTableDialog&)> handler) {
@@ -174,6 +233,39 @@ private slots:
             QCOMPARE(heatLossTable().row(id)->Altezza, 3.0);
             table.reject();
         });
+    }
+
+    // The exposure window: a new exposure on a new increment row (1.25),
+    // refusals of missing fields, a duplicate and the separator, a delete;
+    // the new exposure then heads a branch of the room's table.
+    void exposureWindowAddsAnExposureOnANewIncrement() {
+        showTableOfRoom(10, [this](HeatLossTableDialog& table) {
+            int shown = 0;
+            table.setChildPresenter([&](QDialog& child) {
+                if (auto* box = qobject_cast<InputBox*>(&child)) {
+                    box->edit()->setText(box->edit()->text() == QStringLiteral("1") ? QStringLiteral("1,25")
+                                                                                  : QStringLiteral("Vento forte"));
+                    return true;
+                }
+                auto* exposures = qobject_cast<ExposureDialog*>(&child);
+                if (!exposures)
+                    return false;
+                ++shown;
+                driveExposureWindow(*exposures);
+                return true;
+            });
+            table.newExposure();
+            QCOMPARE(shown, 1);
+            QVERIFY(!QTest::currentTestFailed());
+            QVERIFY(!table.tree()->findItems(QStringLiteral("Esterna ventosa"), Qt::MatchExactly).isEmpty());
+            table.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        const auto& increments = heatLossTable().increments;
+        QCOMPARE(increments.back().Descrizione, std::string("Vento forte"));
+        QCOMPARE(increments.back().Valore, 1.25);
+        QCOMPARE(std::get<double>(*dataModule().connection().scalar(
+                     "SELECT Valore FROM TXincr_esp WHERE Descrizione = 'Vento forte'")),
+                 1.25);
     }
 
     // Reopening the project saves the table beside it and reads it back.

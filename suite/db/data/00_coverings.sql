@@ -1,5 +1,5 @@
--- Data database: floor coverings; the heat-loss archives (materials,
--- structures, exposures) join it later.
+-- Data database: floor coverings; the material archive and the floor and
+-- ceiling library follow in the next files.
 
 -- Floor coverings: thermal resistances of EN 1264-2 / EN 12524 for the
 -- usual thicknesses (ceramic tiles 0.01, stone 0.015, vinyl 0.025, laminate
