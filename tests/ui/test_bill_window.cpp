@@ -1,5 +1,6 @@
 // The bill window opened from the main window's menu on a copy of the demo
-// project, through its real widgets.
+// project, through its real widgets. LUMIVARA_SHOTS=folder saves a picture
+// of the window there for a look.
 #include "TestSupport.h"
 
 #include "app/Process.h"
@@ -96,6 +97,11 @@ private slots:
             QCOMPARE(bill->warningCount()->text(),
                      QStringLiteral("Warning : %1").arg(quantities::billWarnings(project).size()));
             QVERIFY(!bill->updateButton()->isEnabled());
+            if (const QByteArray folder = qgetenv("LUMIVARA_SHOTS"); !folder.isEmpty()) {
+                bill->show();
+                QTest::qWait(50);
+                bill->grab().save(QString::fromUtf8(folder) + "/TFormcm.png");
+            }
             BillArticleModel& available = bill->availableModel();
             BillArticleModel& active = bill->activeModel();
             double cost = 0;
