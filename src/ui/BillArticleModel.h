@@ -15,6 +15,7 @@ class BillArticleModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum class Kind { Available, Active };
+    // The active list shows every column, in this order; the available list the first two.
     enum Column { Code, ShortDescription, Unit, Content, Added, Units, Offcut, Cost };
 
     explicit BillArticleModel(Kind kind, QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "ui/TFormcm.h"
 
+#include "app/Process.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 #include "ui/BillArticleModel.h"
@@ -49,6 +50,10 @@ TFormcm::TFormcm(QWidget* parent) : QDialog(parent) {
     activeModel_ = new BillArticleModel(BillArticleModel::Kind::Active, this);
     available_ = listView("TabCMDis", availableModel_);
     active_ = listView("TabCMAtt", activeModel_);
+    // One edition lists its articles by code and without offcuts.
+    const bool byCode = process().editionCode == "QUASSINO";
+    active_->setColumnHidden(BillArticleModel::Code, !byCode);
+    active_->setColumnHidden(BillArticleModel::Offcut, byCode);
 
     // The filter buttons: at most one down; a level without a name has none.
     auto* filterRow = new QGridLayout;

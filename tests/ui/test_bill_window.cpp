@@ -102,6 +102,9 @@ private slots:
                 QTest::qWait(50);
                 bill->grab().save(QString::fromUtf8(folder) + "/TFormcm.png");
             }
+            // The demo's edition: the active list without its code column, with offcuts.
+            QVERIFY(bill->activeList()->isColumnHidden(BillArticleModel::Code));
+            QVERIFY(!bill->activeList()->isColumnHidden(BillArticleModel::Offcut));
             BillArticleModel& available = bill->availableModel();
             BillArticleModel& active = bill->activeModel();
             double cost = 0;
