@@ -62,17 +62,39 @@ std::optional<ArticleCosts> articleCosts(const ArticleRow& row) {
     return costs;
 }
 
-std::optional<ArticleRow> readArticle(Database& project, const std::string& code, const std::string& priceColumn) {
+namespace {
+
+// The article fields of "AQVZCM" in the order `articleFrom` reads them.
+std::string articleSelect(const std::string& priceColumn) {
     const std::string price = priceColumn == "PrezzoUN_Euro" ? "PrezzoUN_Euro" : "PrezzoUN";
-    auto query = project.prepare("SELECT Codice, COALESCE(QT, 0), COALESCE(AGGIUNTI, 0), COALESCE(QUANT, 0), "
-                                 "COALESCE(selez, 0), COALESCE(conf, 0), COALESCE(CONFEZIONE, 0), "
-                                 "COALESCE(multiplo_confezione, 0), COALESCE(" + price +
-                                 ", 0) FROM catalog.AQVZCM WHERE Codice = ?");
+    return "SELECT Codice, COALESCE(QT, 0), COALESCE(AGGIUNTI, 0), COALESCE(QUANT, 0), COALESCE(selez, 0), "
+           "COALESCE(conf, 0), COALESCE(CONFEZIONE, 0), COALESCE(multiplo_confezione, 0), COALESCE(" +
+           price + ", 0), COALESCE(Livellon, 0), COALESCE(importanza, 0), COALESCE(dbREVE, ''), COALESCE(um, ''), "
+           "COALESCE(Descrizione, '') FROM catalog.AQVZCM";
+}
+
+ArticleRow rowFrom(Statement& query) {
+    return ArticleRow{query.getText(0),   query.getInt(1),    query.getInt(2),    query.getInt(3),   query.getInt(4),
+                      query.getDouble(5), query.getDouble(6), query.getDouble(7), query.getDouble(8)};
+}
+
+} // namespace
+
+std::optional<ArticleRow> readArticle(Database& project, const std::string& code, const std::string& priceColumn) {
+    auto query = project.prepare(articleSelect(priceColumn) + " WHERE Codice = ?");
     query.bind(1, code);
     if (!query.step())
         return std::nullopt;
-    return ArticleRow{query.getText(0),   query.getInt(1),    query.getInt(2),    query.getInt(3),   query.getInt(4),
-                      query.getDouble(5), query.getDouble(6), query.getDouble(7), query.getDouble(8)};
+    return rowFrom(query);
+}
+
+std::vector<BillArticle> readBillArticles(Database& project, const std::string& priceColumn) {
+    auto query = project.prepare(articleSelect(priceColumn) + " ORDER BY Codice");
+    std::vector<BillArticle> articles;
+    while (query.step())
+        articles.push_back(BillArticle{rowFrom(query), query.getInt(9), query.getInt(10), query.getText(11),
+                                       query.getText(12), query.getText(13)});
+    return articles;
 }
 
 void postArticle(Database& project, ArticleRow& row) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumivara::quantities {
 
@@ -42,6 +43,16 @@ std::optional<ArticleCosts> articleCosts(const ArticleRow& row);
 
 // Reads an article of the open project's catalog; none when the code is not there.
 std::optional<ArticleRow> readArticle(Database& project, const std::string& code, const std::string& priceColumn);
+
+// An article as the bill window lists it: its row and what the lists show.
+struct BillArticle {
+    ArticleRow row;
+    std::int64_t Livellon = 0;   // filter level, 1 to 12 in the lists
+    std::int64_t importanza = 0; // sort key
+    std::string dbREVE, um, Descrizione;
+};
+// Every article of the open project's catalog, by code.
+std::vector<BillArticle> readBillArticles(Database& project, const std::string& priceColumn);
 
 // Applies the post rules and stores the row and the addition (kept with the
 // project in "TX_CM_TMP", one row per code) in one change.

@@ -23,6 +23,7 @@ enum class DialogNumber {
     CoveringList = 6,       // TFlistpav
     FloorTemperature = 7,   // TF_29
     RollStock = 8,          // TFeditrotoli
+    BillOfQuantities = 9,   // TFormcm, after running the bill command
     // Hooks outside the numbered table:
     RoomHeatLoss = 101,     // EditRoomHeatLoss; applies the losses to the room itself on OK
     SlabStructures = 102,   // Tigro_pann with Tricarc; hands back its "resistenza" property on OK

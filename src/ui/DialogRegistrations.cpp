@@ -9,6 +9,7 @@
 #include "ui/TFFiltra_sistemi.h"
 #include "ui/TF_29.h"
 #include "ui/TFeditrotoli.h"
+#include "ui/TFormcm.h"
 #include "ui/TF_circmod.h"
 #include "ui/TFamb_modifica.h"
 #include "ui/TFlistpav.h"
@@ -55,6 +56,14 @@ std::unique_ptr<QDialog> roomHeatLossWindow(QWidget* parent) {
     return std::make_unique<HeatLossTableDialog>(*Amb, parent);
 }
 
+// The bill window opens on a computed bill; a failed command opens nothing.
+std::unique_ptr<QDialog> billWindow(QWidget* parent) {
+    auto window = std::make_unique<TFormcm>(parent);
+    if (!window->runCommand())
+        return nullptr;
+    return window;
+}
+
 } // namespace
 
 void registerDialogs(DialogDispatcher& dispatcher) {
@@ -66,6 +75,7 @@ void registerDialogs(DialogDispatcher& dispatcher) {
     dispatcher.add(DialogNumber::FloorTemperature, create<TF_29>);
     dispatcher.add(DialogNumber::RollStock, create<TFeditrotoli>);
     dispatcher.add(DialogNumber::RoomHeatLoss, roomHeatLossWindow);
+    dispatcher.add(DialogNumber::BillOfQuantities, billWindow);
 }
 
 } // namespace lumivara::ui

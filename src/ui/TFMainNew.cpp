@@ -215,10 +215,8 @@ void TFMainNew::createMenus() {
     action(fileMenu_, "Uscita1", 105_msg, "Alt+X", [this] { close(); });
     recentSeparator_ = fileMenu_->addSeparator();
 
-    // The other print and utility commands arrive with the bill of
-    // quantities, the roll window and the yields window.
     printMenu_ = menu("Stampa1", 102_msg);
-    action(printMenu_, "Computometrico2", 1990_msg, "", {});
+    action(printMenu_, "Computometrico2", 1990_msg, "", [this] { billOfQuantitiesCommand(); });
     action(printMenu_, "Relazionetecnica1", 2462_msg, "", [this] { technicalReportCommand(); });
     action(printMenu_, "RelazionetecnicaPDF1", 94000_msg, "", [this] { technicalReportPdfCommand(); });
     utilityMenu_ = menu("Utilita1", 2463_msg);
@@ -391,6 +389,12 @@ bool TFMainNew::technicalReportCommand() {
                 return convertPrintoutInWindow(templates, work, output, this, presentWindow_);
             });
     });
+}
+
+void TFMainNew::billOfQuantitiesCommand() {
+    // The bill reads the circuits' lengths from the calculation: never a stale one.
+    runRecalculationPass({true, true, true, true});
+    showNumbered(DialogNumber::BillOfQuantities);
 }
 
 void TFMainNew::rollAssignmentCommand() {

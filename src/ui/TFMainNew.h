@@ -87,6 +87,8 @@ public:
     void showSupplyTemperatureWindow();
     // "Rese Calcolo": the yields window of the project's default system.
     void showYieldsWindow();
+    // "Computo metrico": the bill of the calculated project in its window.
+    void billOfQuantitiesCommand();
     // "Assegnazione dei circuiti in rotoli": assigns the project's circuits
     // to rolls and shows the last pipe's in the roll window.
     void rollAssignmentCommand();
