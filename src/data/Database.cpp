@@ -11,6 +11,8 @@ DatabaseError::DatabaseError(const std::string& message, std::string sql, int co
 
 bool DatabaseError::isNotADatabase() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
+bool DatabaseError::isBusy() const { return (code_ & 0xff) == SQLITE_BUSY || (code_ & 0xff) == SQLITE_LOCKED; }
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {

@@ -25,6 +25,8 @@ public:
     int code() const { return code_; }
     // The file is no SQLite database at all (rather than locked, damaged, unreadable).
     bool isNotADatabase() const;
+    // Another connection holds a lock this one needs.
+    bool isBusy() const;
 
 private:
     std::string sql_;

@@ -5,7 +5,9 @@
 #include "data/TDMPannNew.h"
 #include "quantities/BillQueries.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace lumivara::quantities {
 
@@ -126,8 +128,9 @@ BillTotals recomputeBill(Database& project, const BillProgress& progress) {
     return totals;
 }
 
-BillOutcome runBillCommand(Database& project, const BillInput& input, const BillProgress& progress) {
-    refuseWhatIsMissing(project);
+namespace {
+
+BillOutcome runBillCommandOnce(Database& project, const BillInput& input, const BillProgress& progress) {
     Transaction change(project);
     storeSpacings(project, input.spacings);
     storeCircuitLengths(project, input.circuits);
@@ -137,6 +140,25 @@ BillOutcome runBillCommand(Database& project, const BillInput& input, const Bill
     outcome.warnings = billWarnings(project);
     change.commit();
     return outcome;
+}
+
+} // namespace
+
+BillOutcome runBillCommand(Database& project, const BillInput& input, const BillProgress& progress) {
+    refuseWhatIsMissing(project);
+    // The working catalog is shared with other instances: where waiting for
+    // its lock could deadlock, SQLite gives up at once. The command has then
+    // rolled back whole, so it is run again after a short pause.
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return runBillCommandOnce(project, input, progress);
+        } catch (const DatabaseError& error) {
+            if (!error.isBusy() || attempt == kAttempts || project.inTransaction())
+                throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100 * attempt));
+        }
+    }
 }
 
 } // namespace lumivara::quantities
