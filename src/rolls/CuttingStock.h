@@ -22,7 +22,7 @@ struct CuttingStockSolution {
 };
 
 // `start` is a packing that cuts every circuit (one pattern per roll): its
-// patterns seed the columns, so the answer is never worse than it. Every
+// patterns start the columns, so the answer is never worse than it. Every
 // total of roll lengths is a multiple of `step`: the search ends once a
 // packing reaches the bound rounded up to it, or can gain less than one step.
 CuttingStockSolution solveCuttingStock(const CuttingStockProblem& problem, const std::vector<RollPattern>& start,
