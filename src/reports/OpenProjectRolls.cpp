@@ -15,8 +15,9 @@ std::optional<rolls::CalculatedCircuit> calculatedRollCircuit(std::int64_t id_ci
     return rolls::CalculatedCircuit{circuit->length, name};
 }
 
-std::vector<rolls::PipeAssignment> assignOpenProjectRolls(std::optional<rolls::RollMethod> method) {
-    return rolls::assignProjectRolls(dataModule().connection(), calculatedRollCircuit, method);
+std::vector<rolls::PipeAssignment> assignOpenProjectRolls(std::optional<rolls::RollMethod> method,
+                                                          const StepProgress& progress) {
+    return rolls::assignProjectRolls(dataModule().connection(), calculatedRollCircuit, method, progress);
 }
 
 } // namespace lumivara

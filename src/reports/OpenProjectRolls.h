@@ -13,7 +13,9 @@ namespace lumivara {
 std::optional<rolls::CalculatedCircuit> calculatedRollCircuit(std::int64_t id_circuito);
 
 // Assigns every circuit of the open project (calculated) to rolls. Without a
-// method, the one of the user's configuration.
-std::vector<rolls::PipeAssignment> assignOpenProjectRolls(std::optional<rolls::RollMethod> method = std::nullopt);
+// method, the one of the user's configuration. `progress` as for
+// rolls::assignProjectRolls.
+std::vector<rolls::PipeAssignment> assignOpenProjectRolls(std::optional<rolls::RollMethod> method = std::nullopt,
+                                                          const StepProgress& progress = {});
 
 } // namespace lumivara

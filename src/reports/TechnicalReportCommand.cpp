@@ -1,8 +1,10 @@
 #include "reports/TechnicalReportCommand.h"
 
+#include "app/Cancellation.h"
 #include "app/FileOps.h"
 #include "app/Messages.h"
 #include "app/Process.h"
+#include "app/UserInterface.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 #include "reports/MaskDocument.h"
@@ -13,6 +15,7 @@
 #include "rolls/ProjectRolls.h"
 
 #include <filesystem>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -20,13 +23,38 @@ namespace lumivara {
 
 namespace {
 
-void assignRolls(TDMPannNew& project, const TechnicalReportData& data) {
-    rolls::assignProjectRolls(project.connection(), [&](std::int64_t id) -> std::optional<rolls::CalculatedCircuit> {
-        for (const ReportCircuit& c : data.circuits)
-            if (c.id_circuito == id)
-                return rolls::CalculatedCircuit{c.V_lungtot, c.Codicecollettore};
-        return std::nullopt;
-    });
+void assignRolls(TDMPannNew& project, const TechnicalReportData& data, const StepProgress& progress) {
+    std::unordered_map<std::int64_t, const ReportCircuit*> byId;
+    for (const ReportCircuit& c : data.circuits)
+        byId.emplace(c.id_circuito, &c);
+    rolls::assignProjectRolls(
+        project.connection(),
+        [&](std::int64_t id) -> std::optional<rolls::CalculatedCircuit> {
+            auto found = byId.find(id);
+            if (found == byId.end())
+                return std::nullopt;
+            return rolls::CalculatedCircuit{found->second->V_lungtot, found->second->Codicecollettore};
+        },
+        std::nullopt, progress);
+}
+
+// Calculation, rolls and the printout in the run's folder; the project's
+// writes stay in the caller's transaction.
+bool printReport(TDMPannNew& project, const std::string& runFolder) {
+    reportProgress(98050_msg, 0);
+    project.setRecalculationPending();
+    project.calculation().recalculate({.chooseSupplyTemperature = false,
+                                       .writeManifoldResults = true,
+                                       .allowTreeRebuild = true,
+                                       .rebuildTreeOnDeletion = false});
+    reportProgress(98052_msg, 5);
+    const TechnicalReportData data = loadTechnicalReportData(project);
+    assignRolls(project, data, progressStep(98051_msg, 10, 85));
+
+    reportProgress(98052_msg, 85);
+    startPrintSettings();
+    prepareConversionFolder(runFolder, "INT_REL.RTF");
+    return PrintTechnicalReport(data, project.connection(), runFolder);
 }
 
 } // namespace
@@ -55,19 +83,23 @@ std::string technicalReportPath() {
 
 bool runTechnicalReportCommand(const std::string& outputFile, const PrintoutConverter& convert) {
     TDMPannNew& project = dataModule();
-    project.setRecalculationPending();
-    project.calculation().recalculate({.chooseSupplyTemperature = false,
-                                       .writeManifoldResults = true,
-                                       .allowTreeRebuild = true,
-                                       .rebuildTreeOnDeletion = false});
-    const TechnicalReportData data = loadTechnicalReportData(project);
-    assignRolls(project, data);
-
-    startPrintSettings();
     const TemporaryFolder run;
-    prepareConversionFolder(run.path(), "INT_REL.RTF");
-    if (!PrintTechnicalReport(data, project.connection(), run.path()))
+    bool printed = false;
+    // The calculation's write-back and the rolls are one change: a failure
+    // or a cancel before the printout is done leaves the project as it was.
+    try {
+        Transaction change(project.connection());
+        printed = printReport(project, run.path());
+        change.commit();
+    } catch (...) {
+        // The calculation in memory belongs to the run that was undone.
+        project.setRecalculationPending();
+        throw;
+    }
+    if (!printed)
         return false;
+    // Past the commit a cancel no longer undoes anything: the document is made.
+    userInterface().progress(msg(98053_msg), 90);
     return convert(run.path(), run.path(), outputFile.empty() ? technicalReportPath() : outputFile);
 }
 

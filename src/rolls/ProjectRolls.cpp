@@ -45,13 +45,13 @@ std::vector<AssignmentCircuit> circuitsByPipe(Database& project, const Calculate
 } // namespace
 
 std::vector<PipeAssignment> assignProjectRolls(Database& project, const CalculatedCircuits& calculated,
-                                               std::optional<RollMethod> method) {
+                                               std::optional<RollMethod> method, const StepProgress& progress) {
     // The old rolls go and the new ones come in one change: a run cut short
     // never leaves a project with only some pipes' rolls.
     Transaction change(project);
     executeStoredQuery(project, "TXRotoli_del");
     auto assignments = assignCircuitsToRolls(project, circuitsByPipe(project, calculated),
-                                             method ? *method : configuredRollMethod());
+                                             method ? *method : configuredRollMethod(), progress);
     change.commit();
     return assignments;
 }

@@ -24,8 +24,10 @@ struct CalculatedCircuit {
 using CalculatedCircuits = std::function<std::optional<CalculatedCircuit>(std::int64_t circuitId)>;
 
 // The project with its catalog attached. Replaces every row of "TXROTOLI".
-// Without a method, the one of the user's configuration.
+// Without a method, the one of the user's configuration. `progress` as for
+// assignCircuitsToRolls: a throw from it leaves the old rolls.
 std::vector<PipeAssignment> assignProjectRolls(Database& project, const CalculatedCircuits& calculated,
-                                               std::optional<RollMethod> method = std::nullopt);
+                                               std::optional<RollMethod> method = std::nullopt,
+                                               const StepProgress& progress = {});
 
 } // namespace lumivara::rolls

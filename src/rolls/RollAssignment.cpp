@@ -28,7 +28,7 @@ void tellCircuitTooLong(const std::string& pipeCode, const CircuitGroup& group, 
 }
 
 PipeAssignment assignPipe(Database& project, const std::string& pipeCode, const CircuitGroup& group,
-                          RollMethod method) {
+                          RollMethod method, const StepProgress& progress) {
     PipeAssignment result;
     result.pipeCode = pipeCode;
     for (const auto& circuit : group)
@@ -44,7 +44,7 @@ PipeAssignment assignPipe(Database& project, const std::string& pipeCode, const 
         result.outcome = PipeOutcome::noRollLength;
         return result;
     }
-    RollResult optimized = optimizeRolls(method, result.rollLengths, result.circuits);
+    RollResult optimized = optimizeRolls(method, result.rollLengths, result.circuits, {}, progress);
     result.rolls = std::move(optimized.rolls);
     result.unplaced = optimized.unplaced;
     result.lowerBound = optimized.lowerBound;
@@ -68,17 +68,27 @@ std::int32_t assignmentLength(std::optional<double> calculatedLength) {
 }
 
 std::vector<PipeAssignment> assignCircuitsToRolls(Database& project, const std::vector<AssignmentCircuit>& circuits,
-                                                  RollMethod method) {
-    std::vector<PipeAssignment> results;
+                                                  RollMethod method, const StepProgress& progress) {
+    std::vector<CircuitGroup> groups;
     std::size_t start = 0;
     do {
-        const std::string pipeCode = circuits.empty() ? std::string() : circuits[start].pipeCode;
         std::size_t end = start;
-        while (end < circuits.size() && circuits[end].pipeCode == pipeCode)
+        while (end < circuits.size() && circuits[end].pipeCode == circuits[start].pipeCode)
             ++end;
-        results.push_back(assignPipe(project, pipeCode, CircuitGroup(circuits).subspan(start, end - start), method));
+        groups.push_back(CircuitGroup(circuits).subspan(start, end - start));
         start = end;
     } while (start < circuits.size());
+
+    std::vector<PipeAssignment> results;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        StepProgress pipeProgress;
+        if (progress)
+            pipeProgress = [&progress, i, count = static_cast<double>(groups.size())](double done) {
+                progress((static_cast<double>(i) + done) / count);
+            };
+        const std::string pipeCode = groups[i].empty() ? std::string() : groups[i].front().pipeCode;
+        results.push_back(assignPipe(project, pipeCode, groups[i], method, pipeProgress));
+    }
     return results;
 }
 

@@ -47,8 +47,10 @@ struct PipeAssignment {
 // circuits of one pipe consecutive. The roll table must have been emptied
 // before. Each pipe is stored in its own transaction; a pipe that cannot be
 // assigned is told to the user and its circuits keep their old roll. With no
-// circuits at all there is one group with no pipe code.
+// circuits at all there is one group with no pipe code. `progress` hears how
+// far the whole assignment is and may end it by throwing.
 std::vector<PipeAssignment> assignCircuitsToRolls(Database& project, const std::vector<AssignmentCircuit>& circuits,
-                                                  RollMethod method = RollMethod::randomised);
+                                                  RollMethod method = RollMethod::randomised,
+                                                  const StepProgress& progress = {});
 
 } // namespace lumivara::rolls

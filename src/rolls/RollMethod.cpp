@@ -13,9 +13,11 @@ const char* const kRandom = "random";
 } // namespace
 
 RollResult optimizeRolls(RollMethod method, const RollLengths& rollLengths, const std::vector<CircuitInput>& circuits,
-                         const RollOptimizer::ImprovementCallback& onImprovement) {
+                         const RollOptimizer::ImprovementCallback& onImprovement, const StepProgress& progress) {
     RollResult result;
     if (method == RollMethod::leastOffcut) {
+        if (progress)
+            progress(0.0);
         LeastOffcutOptimizer optimizer;
         optimizer.setUp(rollLengths, circuits);
         result.rolls = optimizer.run();
@@ -24,11 +26,16 @@ RollResult optimizeRolls(RollMethod method, const RollLengths& rollLengths, cons
             result.lowerBound = optimizer.lowerBound();
         if (onImprovement && !result.unplaced)
             onImprovement(result.rolls);
+        if (progress)
+            progress(1.0);
         return result;
     }
     RollOptimizer optimizer;
     optimizer.setUp(rollLengths, circuits);
-    result.rolls = optimizer.run(onImprovement);
+    RollOptimizer::RepetitionCallback afterRepetition;
+    if (progress)
+        afterRepetition = [&progress](int done) { progress(static_cast<double>(done) / RollOptimizer::repetitions); };
+    result.rolls = optimizer.run(onImprovement, afterRepetition);
     result.unplaced = optimizer.unplaced();
     return result;
 }

@@ -4,6 +4,7 @@
 // far its result can be from the best possible. The designer's choice is a
 // key of the per-user configuration file.
 
+#include "app/Cancellation.h"
 #include "rolls/ListaRisorse.h"
 #include "rolls/RollOptimizer.h"
 
@@ -23,9 +24,12 @@ struct RollResult {
 };
 
 // Runs the chosen optimizer. The randomised one reports every improvement;
-// the least-offcut one reports its single result.
+// the least-offcut one reports its single result. `progress` hears how far
+// the run is (the randomised one after every repetition, the least-offcut
+// one before and after) and may end it by throwing.
 RollResult optimizeRolls(RollMethod method, const RollLengths& rollLengths, const std::vector<CircuitInput>& circuits,
-                         const RollOptimizer::ImprovementCallback& onImprovement = {});
+                         const RollOptimizer::ImprovementCallback& onImprovement = {},
+                         const StepProgress& progress = {});
 
 // "RollMethod=random" or "RollMethod=least-offcut" in the configuration file
 // (the one that holds the language); anything else is the randomised method.

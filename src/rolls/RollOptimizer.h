@@ -10,7 +10,9 @@
 #include "rolls/ListaRisorse.h"
 #include "rolls/RandomGenerator.h"
 #include "rolls/SimAnneal.h"
+#include "rolls/sorteggio.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,11 +31,15 @@ public:
 
     // Called with the new best list every time a repetition improves on it.
     using ImprovementCallback = std::function<void(const ListaRisorse&)>;
+    // Called with the number of repetitions done after each one; it may end
+    // the run by throwing.
+    using RepetitionCallback = std::function<void(int done)>;
 
     // Roll lengths in the order supplied (a roll's type is its index); each
     // must be positive, otherwise std::invalid_argument.
     void setUp(RollLengths rollLengths, const std::vector<CircuitInput>& circuits);
-    const ListaRisorse& run(const ImprovementCallback& onImprovement = {});
+    const ListaRisorse& run(const ImprovementCallback& onImprovement = {},
+                            const RepetitionCallback& afterRepetition = {});
 
     const RollLengths& rollLengths() const { return rollLengths_; }
     const ListaRisorse& best() const { return best_; }
@@ -41,13 +47,25 @@ public:
     const std::optional<CircuitRecord>& unplaced() const { return unplaced_; }
 
 private:
-    // Fills `result` with one repetition's rolls; false when a roll's first circuit fits no roll.
-    bool runRepetition(int threshold, ListaRisorse& result);
+    // Fills the current rolls with one repetition's; false when a roll's first circuit fits no roll.
+    bool runRepetition(int threshold);
     void fillRoll(ListaCirc& roll, int first, int threshold);
+    // The next roll of the current repetition, in a slot an earlier
+    // repetition may have used: its storage is kept, its content is not.
+    UsedRoll& nextRoll();
+    std::int64_t currentOffcut() const;
+    // The current rolls become the best list; the old best list's slots
+    // serve the next repetitions.
+    void keepCurrentAsBest();
 
     RollLengths rollLengths_;
+    std::int64_t longestRoll_ = 0;
     ListaCirc input_;
     ListaRisorse best_;
+    ListaRisorse current_;
+    std::size_t currentCount_ = 0;
+    sorteggio firstDraws_;
+    sorteggio candidateDraws_;
     std::optional<CircuitRecord> unplaced_;
     RandomGenerator random_;
     SimAnneal anneal_;

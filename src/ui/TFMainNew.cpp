@@ -1,5 +1,6 @@
 #include "ui/TFMainNew.h"
 
+#include "app/Cancellation.h"
 #include "app/Help.h"
 #include "app/Messages.h"
 #include "app/Process.h"
@@ -10,12 +11,14 @@
 #include "reports/OpenProjectRolls.h"
 #include "reports/PdfCopy.h"
 #include "reports/TechnicalReportCommand.h"
+#include "ui/BackgroundCommand.h"
 #include "ui/GuardedCommand.h"
 #include "ui/PdfCopyProgress.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/TFRotoli.h"
 #include "ui/TInseriscoAmbienti.h"
 #include "ui/TreePopupMenu.h"
+#include "ui/UiThread.h"
 #include "ui/TconfLingua.h"
 #include "ui/TF_rese.h"
 #include "ui/Tfabout.h"
@@ -117,7 +120,10 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     refreshRecentProjects();
     attiva_menu(false);
     projectOpenHooks().window = this;
-    projectCalculation().setOutcomeHandler([this](const RecalculationOutcome& outcome) { recalculationFinished(outcome); });
+    // A command on a worker thread recalculates too: the window hears of it on its own thread.
+    projectCalculation().setOutcomeHandler([this](const RecalculationOutcome& outcome) {
+        runOnUiThread([&] { recalculationFinished(outcome); });
+    });
     formShow();
 }
 
@@ -380,15 +386,20 @@ void TFMainNew::executeStartChoice() {
         showMessage(3084_msg);
 }
 
-// The report converts in its window, which reports the created document and
-// offers to open it.
+// The report runs on a worker behind a progress window that can cancel it;
+// it converts in its window, which reports the created document and offers
+// to open it.
 bool TFMainNew::technicalReportCommand() {
-    return runGuarded([this] {
-        return runTechnicalReportCommand(
-            "", [this](const std::string& templates, const std::string& work, const std::string& output) {
-                return convertPrintoutInWindow(templates, work, output, this, presentWindow_);
-            });
-    });
+    return runInBackground(
+        [this] {
+            return runTechnicalReportCommand(
+                "", [this](const std::string& templates, const std::string& work, const std::string& output) {
+                    bool written = false;
+                    runOnUiThread([&] { written = convertPrintoutInWindow(templates, work, output, this, presentWindow_); });
+                    return written;
+                });
+        },
+        this, presentBackground_);
 }
 
 void TFMainNew::billOfQuantitiesCommand() {
@@ -401,7 +412,11 @@ void TFMainNew::rollAssignmentCommand() {
     // The circuits' lengths come from the calculation: never a stale one.
     runRecalculationPass({true, true, true, true});
     std::vector<rolls::PipeAssignment> pipes;
-    if (!runGuarded([&] { pipes = assignOpenProjectRolls(); }))
+    const auto assign = [&] {
+        pipes = assignOpenProjectRolls(std::nullopt, progressStep(98051_msg, 0, 100));
+        return true;
+    };
+    if (!runInBackground(assign, this, presentBackground_))
         return;
     if (!pipes.empty())
         rollWindow().showAssignment(pipes.back());

@@ -10,6 +10,7 @@
 #include "data/ProjectRecords.h"
 #include "data/RecentProjects.h"
 #include "data/TDMPannNew.h"
+#include "ui/BackgroundCommand.h"
 #include "ui/ConversionWindow.h"
 #include "ui/DialogDispatcher.h"
 #include "ui/MainPages.h"
@@ -59,6 +60,8 @@ public:
     // Chooses where a PDF copy goes, from a suggested path; empty cancels.
     using PdfFileChooser = std::function<QString(const QString& suggested)>;
     void setPdfFileChooser(PdfFileChooser chooser) { choosePdfFile_ = std::move(chooser); }
+    // How the progress window of commands run on a worker shows (tests cancel through it).
+    void setBackgroundPresenter(BackgroundPresenter presenter) { presentBackground_ = std::move(presenter); }
 
     // ---- File commands
     void newProjectCommand();
@@ -241,6 +244,7 @@ private:
     FileChooser chooseFile_;
     DialogPresenter presentDialog_;
     WindowPresenter presentWindow_;
+    BackgroundPresenter presentBackground_;
     PdfFileChooser choosePdfFile_;
     QString startArgument_;
     bool navigating_ = false;
