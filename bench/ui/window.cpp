@@ -76,7 +76,7 @@ std::unique_ptr<TFMainNew> shownWindow() {
 void settle() { QApplication::processEvents(); }
 
 // The timed steps, out of line so that a profiler can collect just them:
-// valgrind --tool=callgrind --toggle-collect='*benchStep*' --dump-after='*benchStep*'
+// valgrind --tool=callgrind --toggle-collect='*benchStep*' bench_window --benchmark_filter=NAME --benchmark_min_time=0
 [[gnu::noinline]] void benchStepOpen(TFMainNew& window) {
     window.openProjectFile(QString::fromStdString(files().working.string()));
     settle();
