@@ -470,6 +470,8 @@ void TFMainNew::showResults() {
         const QSignalBlocker quiet(pages_.dxDBTreeList5);
         if (pages_.dxDBTreeList5->refreshRecords(records, QStringLiteral("id")))
             pages_.dxDBTreeList5->sortItems(1, Qt::DescendingOrder);
+        // No circuit is chosen until the designer or the room's node chooses one.
+        pages_.dxDBTreeList5->clearSelection();
     }
     if (room_)
         showCurrentRoom(pages_.dxDBInspector3);
