@@ -80,8 +80,11 @@ std::int64_t doubleOutletsAllowed(const ProjectCalculation& calc, const WorkMani
             room = c.Amb;
             first = false;
         }
+        // The manifold first: finding the room is a search, done only for its own circuits.
+        if (calc.arrays.manifoldOf(c) != &manifold)
+            continue;
         const WorkRoom* r = calc.arrays.room(c.Amb);
-        if (calc.arrays.manifoldOf(c) != &manifold || !r)
+        if (!r)
             continue;
         const Panel* panel = findSystemRecords(*calc.environment().catalog, r->sizing.input.TipoPav).panel;
         if (panel && panel->doppioAttacco)

@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 
+#include <array>
 #include <map>
 
 namespace lumivara::ui {
@@ -22,7 +23,7 @@ QString roomText(std::int64_t Amb, const std::string& Desc) {
     return QString::number(Amb) + QStringLiteral(" - ") + QString::fromStdString(Desc);
 }
 
-QIcon iconOfKind(NodeKind kind) {
+QIcon styleIconOfKind(NodeKind kind) {
     QStyle* style = QApplication::style();
     switch (kind) {
     case NodeKind::Root: return style->standardIcon(QStyle::SP_DriveHDIcon);
@@ -36,6 +37,22 @@ QIcon iconOfKind(NodeKind kind) {
     case NodeKind::ResultRoom: return style->standardIcon(QStyle::SP_FileIcon);
     }
     return {};
+}
+
+// The style decodes an icon's images again each time it is asked: the tree's
+// few pictures are made once and shared by every node (thousands on a large
+// project), and let go before the application ends.
+const QIcon& iconOfKind(NodeKind kind) {
+    constexpr int kinds = static_cast<int>(NodeKind::ResultRoom) + 1;
+    static std::array<QIcon, kinds> icons;
+    static const bool made = [] {
+        for (int k = 0; k < kinds; ++k)
+            icons[k] = styleIconOfKind(static_cast<NodeKind>(k));
+        qAddPostRoutine([] { icons.fill(QIcon()); });
+        return true;
+    }();
+    (void)made;
+    return icons[static_cast<int>(kind)];
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/NumberDisplay.h"
 
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
@@ -14,6 +15,10 @@ namespace lumivara::ui {
 namespace {
 
 constexpr int kNumberRole = Qt::UserRole + 1;
+constexpr int kValueRole = Qt::UserRole + 2; // the value the cell shows, to tell a change
+// Widths come from the rows in view and enough others for a fair picture:
+// measuring every row of a large project's grid costs more than the click.
+constexpr int kMeasuredRows = 100;
 
 // The spin box of the numeric columns that can be edited.
 class SpinDelegate : public QStyledItemDelegate {
@@ -64,6 +69,7 @@ RecordGrid::RecordGrid(const QString& objectName, std::vector<GridColumn> column
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     bool editable = false;
     for (int c = 0; c < columnCount(); ++c) {
         setColumnHidden(c, columns_[static_cast<std::size_t>(c)].hidden);
@@ -167,6 +173,38 @@ void RecordGrid::setRecords(const std::vector<QVariantMap>& records, const QStri
     fitColumns();
 }
 
+bool RecordGrid::refreshRecords(const std::vector<QVariantMap>& records, const QString& keyField) {
+    QHash<QString, int> rowOfKey;
+    for (int r = 0; r < rowCount(); ++r)
+        rowOfKey.insert(keyOfRow(r).toString(), r);
+    std::vector<int> rows;
+    for (const QVariantMap& record : records) {
+        auto found = rowOfKey.constFind(record.value(keyField).toString());
+        if (found == rowOfKey.constEnd())
+            break;
+        rows.push_back(*found);
+    }
+    if (rows.size() != records.size() || records.size() != static_cast<std::size_t>(rowCount()) ||
+        rowOfKey.size() != rowCount()) {
+        setRecords(records, keyField);
+        return true;
+    }
+    const QScopedValueRollback<bool> quiet(filling_, true);
+    bool changed = false;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* cell = item(rows[i], c);
+            const QVariant value = records[i].value(column(c).field);
+            if (cell && cell->data(kValueRole) != value) {
+                fillItem(cell, column(c), value);
+                changed = true;
+            }
+        }
+    if (changed)
+        fitColumns();
+    return changed;
+}
+
 void RecordGrid::updateRow(const QVariant& key, const QVariantMap& record) {
     const QScopedValueRollback<bool> quiet(filling_, true);
     for (int r = 0; r < rowCount(); ++r)
@@ -184,6 +222,7 @@ void RecordGrid::fillItem(QTableWidgetItem* item, const GridColumn& column, cons
     else if (!checkBox)
         text = value.toString();
     item->setText(text);
+    item->setData(kValueRole, value);
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (checkBox) {
         item->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);

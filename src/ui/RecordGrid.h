@@ -33,6 +33,11 @@ public:
 
     // One row per record; each row keeps its key (Qt::UserRole of column 0).
     void setRecords(const std::vector<QVariantMap>& records, const QString& keyField);
+    // The same records again: when they have the same keys as the rows, only
+    // the cells whose value changed are filled again (the rows keep their
+    // order and the columns their widths); otherwise as setRecords. True when
+    // anything changed.
+    bool refreshRecords(const std::vector<QVariantMap>& records, const QString& keyField);
     QVariant keyOfRow(int row) const;
     // Shows the record's values again in the row with this key.
     void updateRow(const QVariant& key, const QVariantMap& record);

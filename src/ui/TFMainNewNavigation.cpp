@@ -12,6 +12,7 @@
 #include "calc/RecalculationPass.h"
 #include "calc/WorkingArrays.h"
 #include "data/CalculatedValues.h"
+#include "data/CalculationResults.h"
 #include "data/CatalogLookups.h"
 #include "data/FieldRanges.h"
 #include "data/InMemoryCatalog.h"
@@ -446,21 +447,32 @@ void TFMainNew::showCircuit() {
 }
 
 void TFMainNew::showResults() {
-    const auto rooms = roomsByNumber();
+    // Only what the grid shows, from the results the calculation holds (the
+    // room's description with them): a large project has a thousand rows.
+    const CalculationResults& results = module().calculation().results();
     std::vector<QVariantMap> records;
     for (const Circuit& circuit : module().circuits()) {
-        auto room = rooms.find(circuit.Codamb);
-        QVariantMap record = circuitResultValues(module().calculation().results(), circuit.id_circuito);
-        // The number has its own column.
-        record["V_Ambiente"] = room == rooms.end() ? QString() : QString::fromStdString(room->second.Desc);
-        record["Codicecollettore"] = QString::fromStdString(circuit.Codicecollettore);
-        record["id"] = QVariant::fromValue(circuit.id_circuito);
+        QVariantMap record{{"Codicecollettore", QString::fromStdString(circuit.Codicecollettore)},
+                           {"id", QVariant::fromValue(circuit.id_circuito)}};
+        if (const CircuitResult* result = results.circuit(circuit.id_circuito)) {
+            // The number has its own column; V_Ambiente is the description alone.
+            record.insert(QVariantMap{{"V_codxamb", static_cast<qlonglong>(result->V_codxamb)},
+                                      {"V_Ambiente", QString::fromStdString(result->V_Ambiente)},
+                                      {"V_RespassoN", QString::fromStdString(result->V_RespassoN)},
+                                      {"V_ResTemp", result->V_ResTemp},
+                                      {"V_MarPassoN", QString::fromStdString(result->V_MarPassoN)},
+                                      {"V_MarTemp", result->V_MarTemp}});
+        }
         records.push_back(record);
     }
     {
+        // Between two rooms under the results little or nothing changes: only
+        // changed rows are filled again, and sorted again when any were.
         const QSignalBlocker quiet(pages_.dxDBTreeList5);
-        pages_.dxDBTreeList5->setRecords(records, QStringLiteral("id"));
-        pages_.dxDBTreeList5->sortItems(1, Qt::DescendingOrder);
+        if (pages_.dxDBTreeList5->refreshRecords(records, QStringLiteral("id")))
+            pages_.dxDBTreeList5->sortItems(1, Qt::DescendingOrder);
+        // No circuit is chosen until the designer or the room's node chooses one.
+        pages_.dxDBTreeList5->clearSelection();
     }
     if (room_)
         showCurrentRoom(pages_.dxDBInspector3);
@@ -469,23 +481,21 @@ void TFMainNew::showResults() {
 
 void TFMainNew::showResultCircuit(std::int64_t id_circuito) {
     pages_.show(pages_.dxDBInspector8, circuitResultValues(module().calculation().results(), id_circuito));
-    for (const Circuit& circuit : module().circuits())
-        if (circuit.id_circuito == id_circuito)
-            if (auto found = module().room(circuit.Codamb)) {
-                room_ = found;
-                showCurrentRoom(pages_.dxDBInspector3);
-            }
+    // The results are never stale, so the calculation knows the circuit's room.
+    if (const WorkCircuit* circuit = workingArrays().circuit(id_circuito))
+        if (auto found = module().room(circuit->Amb)) {
+            room_ = found;
+            showCurrentRoom(pages_.dxDBInspector3);
+        }
 }
 
 void TFMainNew::showResultRoom(std::int64_t Amb) {
     if (auto found = module().room(Amb))
         room_ = found;
     showResults();
-    for (const Circuit& circuit : module().circuits())
-        if (circuit.Codamb == Amb) {
-            pages_.dxDBTreeList5->selectKey(QVariant::fromValue(circuit.id_circuito));
-            break;
-        }
+    const std::vector<Circuit> circuits = module().circuitsOfRoom(Amb);
+    if (!circuits.empty())
+        pages_.dxDBTreeList5->selectKey(QVariant::fromValue(circuits.front().id_circuito));
 }
 
 // ---- edits
