@@ -59,6 +59,13 @@ public:
     // Chooses where a PDF copy goes, from a suggested path; empty cancels.
     using PdfFileChooser = std::function<QString(const QString& suggested)>;
     void setPdfFileChooser(PdfFileChooser chooser) { choosePdfFile_ = std::move(chooser); }
+    // What the windows the main window opens use in turn: its presenter, its
+    // PDF file chooser and its dispatcher (a window opened over `parent`).
+    void presentChild(QDialog& dialog) { presentDialog_(dialog); }
+    QString choosePdfFile(const QString& suggested) const { return choosePdfFile_(suggested); }
+    bool showNumberedOver(DialogNumber number, QWidget* parent) {
+        return dialogs_.show(number, parent, presentDialog_);
+    }
 
     // ---- File commands
     void newProjectCommand();
