@@ -70,10 +70,10 @@ const std::map<BillArticleModel::Column, double>& columnShares(bool available) {
     static const std::map<BillArticleModel::Column, double> availableShares{
         {BillArticleModel::Code, 0.20}, {BillArticleModel::ShortDescription, 0.80}};
     static const std::map<BillArticleModel::Column, double> activeShares{
-        {BillArticleModel::Code, 0.12},  {BillArticleModel::ShortDescription, 0.37},
-        {BillArticleModel::Unit, 0.07},  {BillArticleModel::Content, 0.08},
-        {BillArticleModel::Added, 0.12}, {BillArticleModel::Units, 0.08},
-        {BillArticleModel::Offcut, 0.10}, {BillArticleModel::Cost, 0.13}};
+        {BillArticleModel::Code, 0.12},  {BillArticleModel::ShortDescription, 0.36},
+        {BillArticleModel::Unit, 0.06},  {BillArticleModel::Content, 0.10},
+        {BillArticleModel::Added, 0.10}, {BillArticleModel::Units, 0.07},
+        {BillArticleModel::Offcut, 0.09}, {BillArticleModel::Cost, 0.12}};
     return available ? availableShares : activeShares;
 }
 

@@ -3,11 +3,14 @@
 // of the window there for a look.
 #include "TestSupport.h"
 
+#include "app/Messages.h"
 #include "app/Process.h"
 #include "data/Database.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 #include "quantities/BillComputation.h"
+#include "reports/PdfCopy.h"
+#include "reports/TdPrint.h"
 #include "ui/BillAlternativesPanel.h"
 #include "ui/BillArticleModel.h"
 #include "ui/Captions.h"
@@ -16,9 +19,11 @@
 #include "ui/TFormcm.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -355,7 +361,8 @@ private slots:
     }
 
     // At its normal size the window shows every column of both lists
-    // whole, without a horizontal scroll, the available list 20 : 80.
+    // whole (headings and figures; descriptions wrap), without a horizontal
+    // scroll, the available list 20 : 80.
     void listsFitTheWindow() {
         openBill([&](TFormcm& bill) {
             bill.show();
@@ -370,6 +377,14 @@ private slots:
                     const QString heading = list->model()->headerData(c, Qt::Horizontal).toString();
                     QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(heading) + 8,
                              qPrintable(heading));
+                    const auto& model = *static_cast<const BillArticleModel*>(list->model());
+                    if (model.column(c) == BillArticleModel::ShortDescription)
+                        continue;
+                    for (int row = 0; row < model.rowCount(); ++row) {
+                        const QString text = model.data(model.index(row, c), Qt::DisplayRole).toString();
+                        QVERIFY2(header->sectionSize(c) >= list->fontMetrics().horizontalAdvance(text) + 8,
+                                 qPrintable(heading + ": " + text));
+                    }
                 }
             }
             QHeaderView* available = bill.availableList()->horizontalHeader();
@@ -379,6 +394,40 @@ private slots:
             if (const QByteArray folder = qgetenv("LUMIVARA_SHOTS"); !folder.isEmpty())
                 bill.grab().save(QString::fromUtf8(folder) + "/TFormcm-normal.png");
         });
+    }
+
+    // "Salva come PDF": the bill document is written beside the project with
+    // the options chosen, then converted; without LibreOffice the command
+    // says so and the RTF stays.
+    void pdfCopyOfTheBill() {
+        const QString target = QString::fromStdString(scratch->file("bill for the client.pdf"));
+        QFile::remove(target);
+        window->setPdfFileChooser([&](const QString&) { return target; });
+        const std::string path = std::getenv("PATH");
+        auto savePdf = [&](TFormcm& bill) {
+            QTimer::singleShot(0, [] {
+                if (QWidget* options = QApplication::activeModalWidget())
+                    QTest::mouseClick(options->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+            });
+            bill.findChild<QPushButton*>("StampaPDF")->click();
+        };
+        openBill([&](TFormcm& bill) {
+            ::setenv("PATH", scratch->file("no programs here").c_str(), 1);
+            savePdf(bill);
+            ::setenv("PATH", path.c_str(), 1);
+            QVERIFY(fs::file_size(billDocumentPath()) > 0);
+            QVERIFY(!QFileInfo::exists(target));
+            QCOMPARE((**ui).messages.back(), msg(94001_msg) + " " + billDocumentPath());
+            if (findPdfConverter().empty())
+                return;
+            savePdf(bill);
+            QFile pdf(target);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QCOMPARE(pdf.read(4), QByteArray("%PDF"));
+            QCOMPARE((**ui).documents.back(), target.toStdString());
+        });
+        if (findPdfConverter().empty())
+            QSKIP("LibreOffice is not installed: the copy itself was not tried");
     }
 
     void editionVariants_data() {
