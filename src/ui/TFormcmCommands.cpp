@@ -140,8 +140,11 @@ void TFormcm::showHint(QTableView* list, const QModelIndex& index) {
                          : QStringLiteral("art.%1: %2").arg(code, name));
 }
 
-// A choice counts at the next run of the bill; one edition recomputes at once.
+// A choice counts at the next run of the bill; one edition recomputes at
+// once, which leaves AGGIORNA as it was (a change of roll stock still waits
+// for it).
 void TFormcm::alternativeChosen(const quantities::AlternativeGroup& group, int index) {
+    const bool pending = update_->isEnabled();
     runGuarded([&] {
         Database& project = dataModule().connection();
         if (!quantities::chooseAlternative(project, group, static_cast<std::size_t>(index)))
@@ -151,6 +154,7 @@ void TFormcm::alternativeChosen(const quantities::AlternativeGroup& group, int i
             quantities::recomputeBill(project);
             warnings_ = quantities::billWarnings(project);
             reload();
+            update_->setEnabled(pending);
         }
     });
 }

@@ -334,6 +334,19 @@ private slots:
         QCOMPARE(listed, expected);
     }
 
+    // The edition that lists by code bills the chosen alternative at once.
+    void oneEditionRecomputesAtTheChoice() {
+        const std::string savedEdition = process().editionCode;
+        process().editionCode = "QUASSINO";
+        openBill([&](TFormcm& bill) {
+            QTest::keyClick(bill.findChild<QComboBox*>("Alternativa_COLLETTORE"), Qt::Key_Down);
+            const std::set<std::string> billed = codes(bill.activeModel());
+            QVERIFY(billed.contains("MCF05") && !anyStartsWith(billed, "MCD"));
+            QVERIFY(!bill.updateButton()->isEnabled());
+        });
+        process().editionCode = savedEdition;
+    }
+
     // A rule query that fails halfway: its message, and the window still
     // shows the bill it had (the core undid everything the run wrote).
     void aFailingRunKeepsTheBillShown() {
