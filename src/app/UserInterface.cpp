@@ -22,6 +22,10 @@ std::string messageBoxText(MessageId id) {
 
 void showMessage(MessageId id) { userInterface().showMessageText(messageBoxText(id)); }
 
+void showMessageWithPath(MessageId id, const std::string& path) {
+    userInterface().showMessageText(msg(id) + " " + path);
+}
+
 UserInterface& userInterface() { return *current(); }
 
 std::unique_ptr<UserInterface> setUserInterface(std::unique_ptr<UserInterface> ui) {

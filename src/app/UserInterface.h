@@ -30,6 +30,8 @@ public:
 // number 0 gives an empty text.
 void showMessage(MessageId id);
 std::string messageBoxText(MessageId id);
+// The message followed by a blank and the file it is about.
+void showMessageWithPath(MessageId id, const std::string& path);
 
 UserInterface& userInterface();
 // Installs the front end's implementation; returns the previous one.

@@ -8,6 +8,7 @@
 #include "data/TDMPannNew.h"
 #include "quantities/BillAlternatives.h"
 #include "quantities/BillComputation.h"
+#include "quantities/BillExports.h"
 #include "quantities/BillQueries.h"
 #include "reports/PdfCopy.h"
 #include "reports/TdPrint.h"
@@ -146,10 +147,11 @@ int runBill(const std::vector<std::string>& args) {
     const std::string attachments = arguments.option("--attach");
     const auto positional = arguments.positional(1, 1);
     // A PDF output is a copy of the RTF document, which is written beside the
-    // project as usual.
+    // project as usual; the other kinds are exports of the bill's lines.
     const bool pdf = isPdfPath(document);
-    if (!document.empty() && !pdf && !isRtfPath(document))
-        throw UsageError("the bill document is written as .rtf or .pdf");
+    const auto exportFormat = quantities::billExportFormatForPath(document);
+    if (!document.empty() && !pdf && !isRtfPath(document) && !exportFormat)
+        throw UsageError("the bill is written as .csv, .xlsx, .txt, .db (layout database), .rtf or .pdf");
     if (!language.empty())
         process().language = parseLanguageCode(language);
     if (!openAndCalculate(positional[0]))
@@ -158,7 +160,10 @@ int runBill(const std::vector<std::string>& args) {
     Database& project = module.connection();
     const quantities::BillOutcome outcome = quantities::runBillCommand(project, quantities::billInputFromCalculation(module));
     const ordered_json bill = billJson(project, outcome);
-    if (!document.empty()) {
+    if (exportFormat) {
+        if (!quantities::exportBill(project, document, *exportFormat))
+            return 1;
+    } else if (!document.empty()) {
         if (!writeBillDocument(module, pdf ? billDocumentPath() : document, attachments))
             return 1;
         if (pdf && !writePdfCopy(billDocumentPath(), document))
@@ -172,10 +177,11 @@ int runBill(const std::vector<std::string>& args) {
 }
 
 const RegisterCommand registration{
-    {"bill", "PROJECT [--json] [--lang CODE] [-o FILE.rtf|FILE.pdf [--attach NAME,...]]",
+    {"bill", "PROJECT [--json] [--lang CODE] [-o FILE.csv|.xlsx|.txt|.db|.rtf|.pdf [--attach NAME,...]]",
      "computes the bill of quantities of the project and prints its articles, totals and warnings; "
-     "-o writes the bill document with the print options' defaults and the named technical sheets (a PDF output "
-     "is converted by LibreOffice from the RTF written beside the project)",
+     "-o FILE.csv, .xlsx, .txt or .db exports the bill's lines (CSV, workbook, tab-separated text, layout "
+     "database); -o FILE.rtf writes the bill document with the print options' defaults and the named technical "
+     "sheets (a PDF output is converted by LibreOffice from the RTF written beside the project)",
      runBill}};
 
 } // namespace

@@ -33,10 +33,6 @@ bool outputCanBeWritten(const std::string& path) {
     return !fs::exists(path, ec) || (fs::is_regular_file(path, ec) && ::access(path.c_str(), W_OK) == 0);
 }
 
-void showMessageWithPath(MessageId id, const std::string& path) {
-    userInterface().showMessageText(msg(id) + " " + path);
-}
-
 bool readInput(const std::string& path, std::string& content) {
     if (readFile(path, content))
         return true;

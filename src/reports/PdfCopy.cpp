@@ -47,10 +47,6 @@ std::string fileUrl(const std::string& path) {
     return url;
 }
 
-void showMessageWithPath(MessageId id, const std::string& path) {
-    userInterface().showMessageText(msg(id) + " " + path);
-}
-
 // Runs the program with its output discarded and waits; false when it could
 // not be started.
 bool runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
