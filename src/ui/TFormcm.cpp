@@ -112,6 +112,9 @@ TFormcm::TFormcm(Hooks hooks, QWidget* parent) : QDialog(parent), hooks_(std::mo
         hooks_.choosePdfFile = [this](const QString& suggested) {
             return QFileDialog::getSaveFileName(this, messageText(94000_msg), suggested, QStringLiteral("PDF (*.pdf)"));
         };
+    chooseExportFile_ = [this](const QString& filter, const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, {}, suggested, filter);
+    };
     availableModel_ = new BillArticleModel(BillArticleModel::Kind::Available, this);
     activeModel_ = new BillArticleModel(BillArticleModel::Kind::Active, this);
     activeModel_->setAddedEdit([this](quantities::ArticleRow& row) { return postAdded(row); });
@@ -169,6 +172,16 @@ void TFormcm::buildLayout() {
     auto* rollStock = button("Rotoli", messageText(3355_msg));
     rollStock->setEnabled(static_cast<bool>(hooks_.showRollStock));
     connect(rollStock, &QPushButton::clicked, this, [this] { rollStockCommand(); });
+    // The exports: spreadsheets for everyone, the page-layout files where the edition has them.
+    using quantities::BillExportFormat;
+    for (const auto format :
+         {BillExportFormat::Csv, BillExportFormat::Xlsx, BillExportFormat::LayoutDatabase, BillExportFormat::Text}) {
+        const QString caption = QString::fromStdString(quantities::billExportButtonCaption(format));
+        auto* exportButton = new QPushButton(caption);
+        exportButton->setObjectName(QStringLiteral("Esporta_") + QString::fromLatin1(quantities::billExportExtension(format)));
+        connect(exportButton, &QPushButton::clicked, this, [this, format] { exportCommand(format); });
+        exportButtons_[format] = exportButton;
+    }
     auto* showWarnings = button("ElencoWarning", messageText(95000_msg));
     connect(showWarnings, &QPushButton::clicked, this, [this] { warningsCommand(); });
 
@@ -217,6 +230,8 @@ void TFormcm::buildLayout() {
     buttons->addWidget(showWarnings);
     buttons->addWidget(rollStock);
     buttons->addStretch();
+    for (const auto& [format, exportButton] : exportButtons_)
+        buttons->addWidget(exportButton);
     buttons->addWidget(update_);
     buttons->addWidget(print);
     buttons->addWidget(pdf);
@@ -227,7 +242,8 @@ void TFormcm::buildLayout() {
 }
 
 // What differs between editions: one lists its articles by code without
-// offcuts or the total's label; one calls the pack content "u.e." in Spanish.
+// offcuts or the total's label; one calls the pack content "u.e." in
+// Spanish; one exports to its page-layout program.
 void TFormcm::showEditionVariants() {
     const std::string& edition = process().editionCode;
     const bool byCode = edition == "QUASSINO";
@@ -235,6 +251,9 @@ void TFormcm::showEditionVariants() {
     active_->setColumnHidden(BillArticleModel::Offcut, byCode);
     totalAmount_->setVisible(!byCode);
     executive_->setTitle(byCode ? QString() : messageText(3408_msg));
+    const bool layoutFiles = edition == "ODRAN";
+    exportButtons_.at(quantities::BillExportFormat::LayoutDatabase)->setVisible(layoutFiles);
+    exportButtons_.at(quantities::BillExportFormat::Text)->setVisible(layoutFiles);
     if (edition == "BRUNAX" && process().language == 2)
         activeModel_->setContentHeading(QStringLiteral("u.e."));
 }

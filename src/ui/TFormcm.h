@@ -7,11 +7,13 @@
 #include "quantities/BillAlternatives.h"
 #include "quantities/BillArticleLists.h"
 #include "quantities/BillComputation.h"
+#include "quantities/BillExports.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QCheckBox;
@@ -38,6 +40,10 @@ public:
     };
 
     explicit TFormcm(Hooks hooks, QWidget* parent = nullptr);
+    // Chooses where an export goes from the file dialog's filter and a
+    // suggested path; empty cancels.
+    using ExportFileChooser = std::function<QString(const QString& filter, const QString& suggested)>;
+    void setExportFileChooser(ExportFileChooser chooser) { chooseExportFile_ = std::move(chooser); }
 
     // The bill command of the open project (the calculation must be
     // current): true when it ran; on failure its message is shown and the
@@ -74,6 +80,7 @@ private:
     void rollStockCommand();
     void warningsCommand();
     void pdfCopyCommand();
+    void exportCommand(quantities::BillExportFormat format);
     void filterPressed(int level, bool down);
     // Reads the articles, totals and alternatives again and refills the window.
     void reload();
@@ -83,6 +90,8 @@ private:
     void fitColumns(QTableView* list);
 
     Hooks hooks_;
+    ExportFileChooser chooseExportFile_;
+    std::map<quantities::BillExportFormat, QPushButton*> exportButtons_;
     std::vector<quantities::BillArticle> articles_;
     quantities::BillTotals totals_;
     std::vector<quantities::BillWarning> warnings_;

@@ -4,10 +4,12 @@
 
 #include "ui/TFormcm.h"
 
+#include "app/Messages.h"
 #include "app/Process.h"
 #include "app/UserInterface.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
+#include "data/Tdati_file.h"
 #include "quantities/BillAlternatives.h"
 #include "reports/TdPrint.h"
 #include "ui/BillAlternativesPanel.h"
@@ -18,11 +20,14 @@
 #include "ui/TForm_cmW.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+
+#include <filesystem>
 
 namespace lumivara::ui {
 
@@ -177,6 +182,21 @@ void TFormcm::pdfCopyCommand() {
     const QString target = hooks_.choosePdfFile(QString::fromStdString(rtf.substr(0, rtf.size() - 4) + ".pdf"));
     if (!target.isEmpty())
         runPdfCopyCommand(rtf, target, [this] { return runBillPrintCommand(this); }, this);
+}
+
+// An export of the bill as it is stored, beside the project unless the
+// user chooses another folder; the core says why when it cannot write it.
+void TFormcm::exportCommand(quantities::BillExportFormat format) {
+    const std::string extension = quantities::billExportExtension(format);
+    const std::string suggested = std::filesystem::path(currentFile().projectPath).replace_extension(extension).string();
+    QString path = chooseExportFile_(QString::fromStdString(quantities::billExportFileFilter(format)),
+                                     QString::fromStdString(suggested));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".") + QString::fromStdString(extension);
+    if (runGuarded([&] { return quantities::exportBill(dataModule().connection(), path.toStdString(), format); }))
+        userInterface().showMessageText(msg(81_msg) + " " + path.toStdString());
 }
 
 } // namespace lumivara::ui

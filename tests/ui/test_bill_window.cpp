@@ -443,6 +443,37 @@ private slots:
             QSKIP("LibreOffice is not installed: the copy itself was not tried");
     }
 
+    // The export buttons write the stored bill where the user chooses (the
+    // extension added when missing) and say so; a folder that does not
+    // exist gets the message naming the path, and no file.
+    void exportsFromTheWindow() {
+        openBill([&](TFormcm& bill) {
+            QString target;
+            std::vector<QString> filters;
+            bill.setExportFileChooser([&](const QString& filter, const QString&) {
+                filters.push_back(filter);
+                return target;
+            });
+            const std::pair<const char*, QByteArray> exports[] = {{"csv", "\xEF\xBB\xBF"}, {"xlsx", "PK\x03\x04"}};
+            for (const auto& [extension, start] : exports) {
+                target = QString::fromStdString(scratch->file(std::string("bill for the client ") + extension));
+                const QString written = target + "." + extension;
+                QFile::remove(written);
+                bill.findChild<QPushButton*>(QStringLiteral("Esporta_") + extension)->click();
+                QFile file(written);
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
+                QVERIFY(file.read(start.size()) == start);
+                QCOMPARE((**ui).messages.back(), msg(81_msg) + " " + written.toStdString());
+                QVERIFY(filters.back().endsWith(QStringLiteral("(*.") + extension + ")"));
+            }
+            QVERIFY(QFile(QString::fromStdString(scratch->file("bill for the client csv.csv"))).size() > 0);
+            target = QString::fromStdString(scratch->file("no such folder/bill.csv"));
+            bill.findChild<QPushButton*>("Esporta_csv")->click();
+            QVERIFY((**ui).messages.back().starts_with(msg(3650_msg)));
+            QVERIFY(!fs::exists(scratch->file("no such folder")));
+        });
+    }
+
     void editionVariants_data() {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<int>("language");
@@ -452,10 +483,12 @@ private slots:
         QTest::addColumn<bool>("executiveCaptioned");
         // Empty: the heading of its message.
         QTest::addColumn<QString>("contentHeading");
-        QTest::newRow("demo edition") << "CQVZ" << 0 << false << true << true << true << QString();
-        QTest::newRow("by code") << "QUASSINO" << 0 << true << false << false << false << QString();
-        QTest::newRow("u.e. in Spanish") << "BRUNAX" << 2 << false << true << true << true << "u.e.";
-        QTest::newRow("conf otherwise") << "BRUNAX" << 1 << false << true << true << true << QString();
+        QTest::addColumn<bool>("layoutExports");
+        QTest::newRow("demo edition") << "CQVZ" << 0 << false << true << true << true << QString() << false;
+        QTest::newRow("by code") << "QUASSINO" << 0 << true << false << false << false << QString() << false;
+        QTest::newRow("u.e. in Spanish") << "BRUNAX" << 2 << false << true << true << true << "u.e." << false;
+        QTest::newRow("conf otherwise") << "BRUNAX" << 1 << false << true << true << true << QString() << false;
+        QTest::newRow("page-layout exports") << "ODRAN" << 0 << false << true << true << true << QString() << true;
     }
 
     // What the editions change in the window, on the demo's catalog.
@@ -483,6 +516,12 @@ private slots:
         QCOMPARE(bill.findChild<QGroupBox*>("Esecutivo")->title(), executiveCaptioned ? executive : QString());
         QCOMPARE(bill.activeModel().headerData(BillArticleModel::Content, Qt::Horizontal, Qt::DisplayRole).toString(),
                  contentHeading.isEmpty() ? content : contentHeading);
+        QFETCH(bool, layoutExports);
+        QCOMPARE(!bill.findChild<QPushButton*>("Esporta_db")->isHidden(), layoutExports);
+        QCOMPARE(bill.findChild<QPushButton*>("Esporta_db")->text(), QStringLiteral("mbd"));
+        QCOMPARE(!bill.findChild<QPushButton*>("Esporta_txt")->isHidden(), layoutExports);
+        QVERIFY(!bill.findChild<QPushButton*>("Esporta_csv")->isHidden());
+        QVERIFY(!bill.findChild<QPushButton*>("Esporta_xlsx")->isHidden());
         // Tax and gross totals are kept hidden in every edition.
         QVERIFY(bill.findChild<QLabel*>("TIVA")->isHidden() && bill.findChild<QLabel*>("TLordo")->isHidden());
     }
