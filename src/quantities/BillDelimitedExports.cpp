@@ -66,7 +66,7 @@ std::string csvExport(const std::vector<BillExportLine>& lines) {
     for (const auto& line : lines) {
         std::vector<std::string> fields;
         for (const auto& column : columns)
-            fields.push_back(cellText(column.value(line), column.kind));
+            fields.push_back(delimitedText(column.value(line), column.kind));
         row(fields);
     }
     return out;

@@ -32,7 +32,7 @@ std::vector<std::string> billExportHeadings() {
     return headings;
 }
 
-std::string cellText(const CellValue& value, CellKind kind) {
+std::string delimitedText(const CellValue& value, CellKind kind) {
     if (const auto* text = std::get_if<std::string>(&value))
         return *text;
     const double number = std::get<double>(value);

@@ -33,6 +33,6 @@ const std::vector<BillExportColumn>& billExportColumns();
 std::vector<std::string> billExportHeadings();
 // A value as a delimited text writes it: numbers with "." decimals, money
 // with two, others in the fewest digits that read back the same.
-std::string cellText(const CellValue& value, CellKind kind);
+std::string delimitedText(const CellValue& value, CellKind kind);
 
 } // namespace lumivara::quantities

@@ -18,6 +18,20 @@ namespace {
 // The longest text a cell holds.
 constexpr std::size_t kCellTextLimit = 32767;
 
+// A text as a cell holds it: line breaks as LF, the one a cell knows (the
+// workbook's XML would turn a CR into LF on reading anyway), and no longer
+// than a cell takes.
+std::string workbookText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += text[i] == '\r' ? '\n' : text[i];
+    }
+    return utf8Left(out, kCellTextLimit);
+}
+
 class Workbook {
 public:
     explicit Workbook(const std::string& path) : book_(workbook_new(path.c_str())) {
@@ -72,7 +86,7 @@ private:
     void writeCell(lxw_row_t row, lxw_col_t col, const CellValue& value, CellKind kind) {
         if (const auto* text = std::get_if<std::string>(&value)) {
             if (!text->empty())
-                check(worksheet_write_string(sheet_, row, col, utf8Left(*text, kCellTextLimit).c_str(), nullptr));
+                check(worksheet_write_string(sheet_, row, col, workbookText(*text).c_str(), nullptr));
             return;
         }
         lxw_format* format = kind == CellKind::Money ? money_ : kind == CellKind::Count ? count_ : nullptr;
