@@ -73,6 +73,8 @@ private:
     // The article commands (TFormcmCommands.cpp).
     void addCurrentArticle();
     void removeCurrentArticle();
+    // "==>" / "<==": the list's current article through the core's move.
+    void moveCurrentArticle(QTableView* list, void (*move)(Database&, quantities::ArticleRow&));
     bool postAdded(quantities::ArticleRow& row);
     void refuseDeletion();
     void showHint(QTableView* list, const QModelIndex& index);

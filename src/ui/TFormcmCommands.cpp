@@ -96,24 +96,17 @@ void TFormcm::filterPressed(int level, bool down) {
     showLists();
 }
 
-void TFormcm::addCurrentArticle() {
-    const QModelIndex current = available_->currentIndex();
-    if (!current.isValid())
-        return;
-    quantities::ArticleRow row = availableModel_->article(current.row()).row;
-    runGuarded([&] {
-        quantities::addToBill(dataModule().connection(), row);
-        reload();
-    });
-}
+void TFormcm::addCurrentArticle() { moveCurrentArticle(available_, quantities::addToBill); }
 
-void TFormcm::removeCurrentArticle() {
-    const QModelIndex current = active_->currentIndex();
+void TFormcm::removeCurrentArticle() { moveCurrentArticle(active_, quantities::removeFromBill); }
+
+void TFormcm::moveCurrentArticle(QTableView* list, void (*move)(Database&, quantities::ArticleRow&)) {
+    const QModelIndex current = list->currentIndex();
     if (!current.isValid())
         return;
-    quantities::ArticleRow row = activeModel_->article(current.row()).row;
+    quantities::ArticleRow row = static_cast<BillArticleModel*>(list->model())->article(current.row()).row;
     runGuarded([&] {
-        quantities::removeFromBill(dataModule().connection(), row);
+        move(dataModule().connection(), row);
         reload();
     });
 }

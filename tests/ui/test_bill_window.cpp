@@ -1,6 +1,7 @@
 // The bill window opened from the main window's menu on a copy of the demo
 // project, through its real widgets. LUMIVARA_SHOTS=folder saves a picture
 // of the window there for a look.
+#include "DemoCopy.h"
 #include "TestSupport.h"
 
 #include "app/Messages.h"
@@ -124,8 +125,7 @@ private slots:
 
     void init() {
         ui = std::make_unique<test::RecordedInterface>();
-        const std::string project = scratch->file("demo.CQVZ");
-        fs::copy_file(test::suiteDir() + "/projects/demo.CQVZ", project, fs::copy_options::overwrite_existing);
+        const std::string project = test::copyDemo(*scratch);
         window = std::make_unique<TFMainNew>();
         window->setFileChooser([project](bool) { return QString::fromStdString(project); });
         window->findChild<QAction*>("Apri1")->trigger();
