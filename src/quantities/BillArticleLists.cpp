@@ -57,8 +57,11 @@ std::vector<BillArticle> availableArticles(const std::vector<BillArticle>& all, 
         all, [level](const BillArticle& a) { return level == 0 ? onAListedLevel(a) : a.Livellon == level; }, order);
 }
 
-std::vector<BillArticle> activeArticles(const std::vector<BillArticle>& all, std::optional<ArticleOrder> order) {
-    return select(all, [](const BillArticle& a) { return onAListedLevel(a) && a.row.selez == -1; }, order);
+std::vector<BillArticle> activeArticles(const std::vector<BillArticle>& all, std::optional<ArticleOrder> order,
+                                        bool onlyInBill) {
+    return select(
+        all, [onlyInBill](const BillArticle& a) { return onAListedLevel(a) && (!onlyInBill || a.row.selez == -1); },
+        order);
 }
 
 } // namespace lumivara::quantities

@@ -21,7 +21,9 @@ inline constexpr int kFilterLevels = 12;
 // The articles of `level` (1 to 12), or of every level when it is 0.
 std::vector<BillArticle> availableArticles(const std::vector<BillArticle>& all, int level,
                                            std::optional<ArticleOrder> order);
-// The articles of levels 1 to 12 in the bill.
-std::vector<BillArticle> activeArticles(const std::vector<BillArticle>& all, std::optional<ArticleOrder> order);
+// The articles of levels 1 to 12 in the bill; with `onlyInBill` false,
+// every article of those levels (the designer then adds units to any).
+std::vector<BillArticle> activeArticles(const std::vector<BillArticle>& all, std::optional<ArticleOrder> order,
+                                        bool onlyInBill = true);
 
 } // namespace lumivara::quantities

@@ -59,7 +59,7 @@ QVariant BillArticleModel::data(const QModelIndex& index, int role) const {
     const Column shown = column(index.column());
     if (role == Qt::TextAlignmentRole)
         return shown >= Content ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && !(role == Qt::EditRole && shown == Added))
         return {};
     const quantities::BillArticle& a = article(index.row());
     // The calculated fields stay empty for articles with less than one unit.
@@ -74,7 +74,8 @@ QVariant BillArticleModel::data(const QModelIndex& index, int role) const {
     case Content:
         return fixed(a.row.conf, 2);
     case Added:
-        return QVariant::fromValue<qlonglong>(a.row.AGGIUNTI);
+        return role == Qt::EditRole ? QVariant(static_cast<int>(a.row.AGGIUNTI))
+                                    : QVariant::fromValue<qlonglong>(a.row.AGGIUNTI);
     case Units:
         return costs ? QVariant::fromValue<qlonglong>(costs->qt_aggiunti) : QVariant();
     case Offcut:
@@ -88,7 +89,34 @@ QVariant BillArticleModel::data(const QModelIndex& index, int role) const {
 QVariant BillArticleModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
+    if (column(section) == Content && !contentHeading_.isEmpty())
+        return contentHeading_;
     return messageText(heading(column(section)));
+}
+
+Qt::ItemFlags BillArticleModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && column(index.column()) == Added && editAdded_)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+// The core applies the package rounding as it posts; the row shows the
+// units it stored.
+bool BillArticleModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    bool number = false;
+    const qlonglong added = value.toLongLong(&number);
+    if (!number)
+        return false;
+    quantities::ArticleRow row = article(index.row()).row;
+    row.AGGIUNTI = added;
+    if (!editAdded_(row))
+        return false;
+    articles_.at(static_cast<std::size_t>(index.row())).row = row;
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
 }
 
 } // namespace lumivara::ui

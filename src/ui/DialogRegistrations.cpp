@@ -57,8 +57,16 @@ std::unique_ptr<QDialog> roomHeatLossWindow(QWidget* parent) {
 }
 
 // The bill window opens on a computed bill; a failed command opens nothing.
+// It opens its own windows the way the main window does: the roll stock by
+// its number.
 std::unique_ptr<QDialog> billWindow(QWidget* parent) {
-    auto window = std::make_unique<TFormcm>(parent);
+    TFormcm::Hooks hooks;
+    if (TFMainNew* main = mainWindow(parent)) {
+        hooks.present = [main](QDialog& dialog) { main->presentChild(dialog); };
+        hooks.showRollStock = [main](QWidget* over) { main->showNumberedOver(DialogNumber::RollStock, over); };
+        hooks.choosePdfFile = [main](const QString& suggested) { return main->choosePdfFile(suggested); };
+    }
+    auto window = std::make_unique<TFormcm>(std::move(hooks), parent);
     if (!window->runCommand())
         return nullptr;
     return window;

@@ -1,12 +1,14 @@
 #include "ui/PdfCopyProgress.h"
 
 #include "app/Messages.h"
+#include "ui/GuardedCommand.h"
 
 #include <QEventLoop>
 #include <QProcess>
 #include <QProgressDialog>
 
 #include <csignal>
+#include <optional>
 
 #include <unistd.h>
 
@@ -86,6 +88,21 @@ bool runPdfCopy(PdfCopyJob& job, QWidget* parent, const ProgressPresenter& prese
     }
     progress.reset();
     return job.finish();
+}
+
+bool runPdfCopyCommand(const std::string& rtfPath, QString target, const std::function<bool()>& writeDocument,
+                       QWidget* parent) {
+    if (const RtfOpeningSkipped skipped; !writeDocument())
+        return false;
+    if (!isPdfPath(target.toStdString()))
+        target += QStringLiteral(".pdf");
+    const std::string converter = requirePdfConverter(rtfPath);
+    if (converter.empty())
+        return false;
+    // The conversion runs without the wait cursor: the window stays usable
+    // and its progress window offers a cancel.
+    std::optional<PdfCopyJob> job;
+    return runGuarded([&] { job.emplace(converter, rtfPath, target.toStdString()); }) && runPdfCopy(*job, parent);
 }
 
 } // namespace lumivara::ui

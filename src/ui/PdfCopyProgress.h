@@ -6,6 +6,8 @@
 #include "app/UserInterface.h"
 #include "reports/PdfCopy.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -20,6 +22,14 @@ using ProgressPresenter = std::function<void(QProgressDialog& progress)>;
 
 // True when the copy was written; a cancel returns false without a message.
 bool runPdfCopy(PdfCopyJob& job, QWidget* parent, const ProgressPresenter& present = {});
+
+// The "Salva come PDF" command of a document: `writeDocument` writes the
+// RTF at `rtfPath` as its own command does (without the question whether to
+// open it), then the word processor converts it into `target` (".pdf" added
+// when it lacks the extension). False when anything failed (its message
+// shown) or was cancelled.
+bool runPdfCopyCommand(const std::string& rtfPath, QString target, const std::function<bool()>& writeDocument,
+                       QWidget* parent);
 
 // For its scope the question whether to open the RTF document (message 199)
 // is not asked: the PDF is the document the user asked for. Everything else

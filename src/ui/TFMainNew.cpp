@@ -433,21 +433,9 @@ TFRotoli& TFMainNew::rollWindow() {
 // usual, with the word processor behind a progress window.
 void TFMainNew::technicalReportPdfCommand() {
     const std::string rtf = technicalReportPath();
-    QString target = choosePdfFile_(QString::fromStdString(rtf.substr(0, rtf.size() - 4) + ".pdf"));
-    if (target.isEmpty())
-        return;
-    if (const RtfOpeningSkipped skipped; !technicalReportCommand())
-        return;
-    if (!isPdfPath(target.toStdString()))
-        target += QStringLiteral(".pdf");
-    const std::string converter = requirePdfConverter(rtf);
-    if (converter.empty())
-        return;
-    // The conversion runs without the wait cursor: the window stays usable
-    // and its progress window offers a cancel.
-    std::optional<PdfCopyJob> job;
-    if (runGuarded([&] { job.emplace(converter, rtf, target.toStdString()); }))
-        runPdfCopy(*job, this);
+    const QString target = choosePdfFile_(QString::fromStdString(rtf.substr(0, rtf.size() - 4) + ".pdf"));
+    if (!target.isEmpty())
+        runPdfCopyCommand(rtf, target, [this] { return technicalReportCommand(); }, this);
 }
 
 void TFMainNew::showLanguageDialog() {

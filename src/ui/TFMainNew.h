@@ -63,6 +63,14 @@ public:
     // How the progress window of commands run on a worker shows (tests cancel through it).
     void setBackgroundPresenter(BackgroundPresenter presenter) { presentBackground_ = std::move(presenter); }
 
+    // What the windows the main window opens use in turn: its presenter, its
+    // PDF file chooser and its dispatcher (a window opened over `parent`).
+    void presentChild(QDialog& dialog) { presentDialog_(dialog); }
+    QString choosePdfFile(const QString& suggested) const { return choosePdfFile_(suggested); }
+    bool showNumberedOver(DialogNumber number, QWidget* parent) {
+        return dialogs_.show(number, parent, presentDialog_);
+    }
+
     // ---- File commands
     void newProjectCommand();
     void openProjectCommand();
