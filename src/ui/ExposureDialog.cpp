@@ -82,13 +82,9 @@ ExposureDialog::ExposureDialog(HeatLossTable& table, Database& project, double T
     addRow(4364_msg, increment_);
     addRow(3313_msg, temperature_);
 
-    auto* add = new QPushButton(this);
-    add->setObjectName(QStringLiteral("addButton"));
-    captions_.add(add, 4365_msg);
+    QPushButton* add = captions_.addButton(this, "addButton", 4365_msg);
     connect(add, &QPushButton::clicked, this, &ExposureDialog::addExposure);
-    auto* remove = new QPushButton(this);
-    remove->setObjectName(QStringLiteral("deleteButton"));
-    captions_.add(remove, 470_msg);
+    QPushButton* remove = captions_.addButton(this, "deleteButton", 470_msg);
     connect(remove, &QPushButton::clicked, this, &ExposureDialog::deleteExposure);
     auto* actions = new QHBoxLayout;
     actions->addWidget(add);

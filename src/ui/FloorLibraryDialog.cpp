@@ -45,9 +45,7 @@ FloorLibraryDialog::FloorLibraryDialog(Database& data, QWidget* parent) : QDialo
     connect(filter_, &QComboBox::activated, this,
             [this](int index) { filterCategory(filter_->itemText(index)); });
     const auto button = [this](const char* name, MessageId caption, auto action) {
-        auto* created = new QPushButton(this);
-        created->setObjectName(QString::fromLatin1(name));
-        captions_.add(created, caption);
+        QPushButton* created = captions_.addButton(this, name, caption);
         connect(created, &QPushButton::clicked, this, action);
         return created;
     };

@@ -48,9 +48,7 @@ LayerPanel::LayerPanel(Database& materials, MessageId heading, QWidget* parent)
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { enableButtons(); });
 
     const auto button = [this](const char* name, MessageId caption, auto action) {
-        auto* created = new QPushButton(this);
-        created->setObjectName(QString::fromLatin1(name));
-        captions_.add(created, caption);
+        QPushButton* created = captions_.addButton(this, name, caption);
         connect(created, &QPushButton::clicked, this, action);
         return created;
     };
@@ -125,6 +123,7 @@ void LayerPanel::fill(std::optional<std::int64_t> current) {
         }
     }
     grid_->resizeColumnToContents(Code);
+    grid_->resizeColumnToContents(Thickness);
     filling_ = false;
     if (current)
         selectPosition(*current);
@@ -144,11 +143,11 @@ std::optional<std::int64_t> LayerPanel::positionOfRow(int row) const {
 std::optional<std::int64_t> LayerPanel::currentPosition() const { return positionOfRow(grid_->currentRow()); }
 
 void LayerPanel::selectPosition(std::int64_t posiz) {
-    for (int row = 0; row < grid_->rowCount(); ++row)
-        if (positionOfRow(row) == posiz) {
-            grid_->setCurrentCell(row, grid_->currentColumn() >= 0 ? grid_->currentColumn() : Code);
-            return;
-        }
+    // The first layer at or after it: the one that took a deleted layer's place.
+    int row = 0;
+    while (row < grid_->rowCount() - 1 && positionOfRow(row) < posiz)
+        ++row;
+    grid_->setCurrentCell(row, grid_->currentColumn() >= 0 ? grid_->currentColumn() : Code);
 }
 
 void LayerPanel::edit(const std::function<std::optional<std::int64_t>()>& change) {

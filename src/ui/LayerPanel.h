@@ -54,6 +54,7 @@ public:
     void changeCurrent();
 
     std::optional<std::int64_t> currentPosition() const;
+    // Makes the first layer at or after the position current.
     void selectPosition(std::int64_t posiz);
     QTableWidget* grid() const { return grid_; }
 

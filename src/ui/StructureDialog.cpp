@@ -93,13 +93,9 @@ StructureDialog::StructureDialog(HeatLossArchive& archive, Database& materials, 
     addRow(1629_msg, wind_);
     form->addRow(QStringLiteral("k [W/(m² K)]"), k_);
 
-    auto* add = new QPushButton(this);
-    add->setObjectName(QStringLiteral("addButton"));
-    captions_.add(add, 4365_msg);
+    QPushButton* add = captions_.addButton(this, "addButton", 4365_msg);
     connect(add, &QPushButton::clicked, this, &StructureDialog::addStructure);
-    auto* remove = new QPushButton(this);
-    remove->setObjectName(QStringLiteral("deleteButton"));
-    captions_.add(remove, 470_msg);
+    QPushButton* remove = captions_.addButton(this, "deleteButton", 470_msg);
     connect(remove, &QPushButton::clicked, this, &StructureDialog::deleteStructure);
     clearFilter_ = new QPushButton(QStringLiteral("Togli filtro"), this);
     clearFilter_->setObjectName(QStringLiteral("clearFilterButton"));
