@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -41,6 +42,31 @@ QStringList cellsOf(const Material& m) {
             numberText(m.COND),            numberText(m.Spessore),         numberText(m.MU),
             numberText(m.DENSITA),         numberText(m.CT),               QString::fromStdString(m.Categoria)};
 }
+
+// The category cell chooses among the material categories, so that a
+// material never lands in a category the filter does not offer.
+class CategoryChoice : public QStyledItemDelegate {
+public:
+    CategoryChoice(Database& data, QObject* parent) : QStyledItemDelegate(parent), data_(data) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("categoryChoice"));
+        for (const Category& category : categories(data_, CategoryTable::Materials))
+            box->addItem(QString::fromStdString(category.Categoria));
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentIndex(box->findText(index.data().toString()));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (const auto* box = static_cast<QComboBox*>(editor); box->currentIndex() >= 0)
+            model->setData(index, box->currentText());
+    }
+
+private:
+    Database& data_;
+};
 
 // Column titles by message, in the order of MaterialArchiveDialog::Column.
 const std::vector<MessageId> kHeadings{210_msg,   287_msg,  3366_msg,  1876_msg, 4226_msg,
@@ -100,6 +126,7 @@ MaterialArchiveDialog::MaterialArchiveDialog(Database& data, Mode mode, QWidget*
     grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                           QAbstractItemView::SelectedClicked);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &MaterialArchiveDialog::chooseCurrent);
+    grid->setItemDelegateForColumn(CategoryColumn, new CategoryChoice(data_, grid));
 
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("hint"));

@@ -146,8 +146,9 @@ private slots:
         QCOMPARE(dialog.chosen()->Spessore, 5.0);
     }
 
-    // An edit in place is stored when the dialog closes; a malformed figure
-    // is refused by message and the stored one stays.
+    // Edits in place are stored when another row becomes current and when
+    // the dialog closes; a malformed figure is refused by message and the
+    // stored one stays.
     void editsArePostedOnClose() {
         {
             MaterialArchiveDialog dialog(project, MaterialArchiveDialog::Mode::Select);
@@ -155,9 +156,22 @@ private slots:
             QVERIFY(row >= 0);
             dialog.editor()->grid()->setCurrentCell(row, Column::Lambda);
             dialog.editor()->setCell(row, Column::Lambda, QStringLiteral("0,034"));
+            // Another row becoming current stores the first; its category
+            // is chosen among the material categories.
+            QTableWidget* grid = dialog.editor()->grid();
+            QTableWidgetItem* category = grid->item(rowOfCode(grid, QStringLiteral("MAS04")), Column::CategoryColumn);
+            grid->setCurrentItem(category);
+            grid->editItem(category);
+            auto* choice = grid->findChild<QComboBox*>(QStringLiteral("categoryChoice"));
+            QVERIFY(choice);
+            QVERIFY(choice->findText(QStringLiteral("Isolanti")) >= 0);
+            choice->setCurrentIndex(choice->findText(QStringLiteral("Intonaci e lastre")));
+            QTest::keyClick(choice, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the grid takes the choice queued
             dialog.reject();
         }
         QCOMPARE(storedLambda(project, "ISO01"), 0.034);
+        QCOMPARE(materialByCode(project, "MAS04")->Categoria, std::string("Intonaci e lastre"));
         {
             MaterialArchiveDialog dialog(project, MaterialArchiveDialog::Mode::Select);
             const int row = rowOfCode(dialog.editor()->grid(), QStringLiteral("ISO01"));
