@@ -100,6 +100,7 @@ MaterialArchiveDialog::MaterialArchiveDialog(Database& data, Mode mode, QWidget*
     captions_.add(find, 3447_msg);
     connect(find, &QPushButton::clicked, this, [this] { search(search_->text()); });
     connect(search_, &QLineEdit::returnPressed, this, [this] { search(search_->text()); });
+    connect(search_, &QLineEdit::textEdited, this, &MaterialArchiveDialog::search);
 
     TableEditor::Source source{
         [this] {
@@ -281,6 +282,16 @@ std::optional<Material> chooseMaterial(Database& data, QWidget* parent, const Ch
     if (!present(dialog))
         return std::nullopt;
     return dialog.chosen();
+}
+
+MaterialArchiveDialog* openAppendingArchive(Database& data, QWidget* parent,
+                                            std::function<std::optional<std::string>()> structure,
+                                            std::function<void(std::int64_t posiz)> appended) {
+    auto* dialog = new MaterialArchiveDialog(data, MaterialArchiveDialog::Mode::Append, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAppendTarget(std::move(structure), std::move(appended));
+    dialog->show();
+    return dialog;
 }
 
 } // namespace lumivara::ui

@@ -95,4 +95,10 @@ private:
 std::optional<Material> chooseMaterial(Database& data, QWidget* parent, const ChildPresenter& present,
                                        const std::string& COD = {});
 
+// The archive in append mode, shown beside `parent` and deleted when
+// closed: each double click appends to the structure `structure` names.
+MaterialArchiveDialog* openAppendingArchive(Database& data, QWidget* parent,
+                                            std::function<std::optional<std::string>()> structure,
+                                            std::function<void(std::int64_t posiz)> appended);
+
 } // namespace lumivara::ui

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -127,7 +128,9 @@ private slots:
         // Unfiltered, the list runs by category then name: the insulants'
         // first "Polistirene…" is the plain EPS, before the graphite one.
         dialog.filterCategory(std::nullopt);
-        dialog.searchText()->setText(QStringLiteral("polist"));
+        QTest::keyClicks(dialog.searchText(), QStringLiteral("polist"));
+        QCOMPARE(currentCell(dialog, Column::Code), QStringLiteral("ISO01"));
+        dialog.editor()->grid()->setCurrentCell(0, Column::Code);
         QTest::keyClick(dialog.searchText(), Qt::Key_Return);
         QCOMPARE(currentCell(dialog, Column::Code), QStringLiteral("ISO01"));
         QVERIFY(!dialog.search(QStringLiteral("Zzz")));
@@ -184,20 +187,21 @@ private slots:
         QVERIFY(QString::fromStdString((*ui)->messages.back()).startsWith(messageText(80301_msg)));
     }
 
-    // Append mode is non-modal; each double click adds the material after
-    // the current structure's last layer.
+    // Append mode is non-modal and goes away when closed; each double click
+    // adds the material after the current structure's last layer.
     void appendModeAddsLayersToTheCurrentStructure() {
-        MaterialArchiveDialog dialog(project, MaterialArchiveDialog::Mode::Append);
-        QVERIFY(!dialog.isModal());
-        QCOMPARE(dialog.hint()->text(), messageText(1307_msg));
         std::vector<std::int64_t> heard;
-        dialog.setAppendTarget([] { return std::optional<std::string>("F0001"); },
-                               [&](std::int64_t posiz) { heard.push_back(posiz); });
+        std::optional<std::string> current("F0001");
+        QPointer<MaterialArchiveDialog> dialog = openAppendingArchive(
+            project, nullptr, [&] { return current; }, [&](std::int64_t posiz) { heard.push_back(posiz); });
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(dialog->hint()->text(), messageText(1307_msg));
         for (const char* COD : {"ISO03", "MAS01"}) {
-            dialog.editor()->grid()->setCurrentCell(rowOfCode(dialog.editor()->grid(), COD), Column::Name);
-            dialog.chooseCurrent();
+            dialog->editor()->grid()->setCurrentCell(rowOfCode(dialog->editor()->grid(), COD), Column::Name);
+            dialog->chooseCurrent();
         }
-        QVERIFY(dialog.result() != QDialog::Accepted);
+        QVERIFY(dialog->isVisible());
         QCOMPARE(heard, (std::vector<std::int64_t>{5000000, 6000000}));
         const std::vector<Layer> layers = libraryLayers(project, "F0001");
         QCOMPARE(layers.size(), std::size_t{6});
@@ -206,9 +210,12 @@ private slots:
         QCOMPARE(layers[5].S, 5.0);
 
         // Without a current structure nothing is appended.
-        dialog.setAppendTarget([] { return std::optional<std::string>(); }, [&](std::int64_t p) { heard.push_back(p); });
-        dialog.chooseCurrent();
+        current.reset();
+        dialog->chooseCurrent();
         QCOMPARE(heard.size(), std::size_t{2});
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
     }
 
     // A data database the user cannot write: the material is still chosen,
