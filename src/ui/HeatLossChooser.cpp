@@ -27,6 +27,7 @@ void ArchiveChooser::editExposures(QWidget* parent, HeatLossTable& table, std::i
 std::optional<std::int64_t> ArchiveChooser::chooseStructure(QWidget* parent, HeatLossTable& table,
                                                             const std::vector<std::int64_t>& types) {
     StructureDialog dialog(table.archive, project_, parent);
+    dialog.presentChild = present_;
     if (!types.empty())
         dialog.presetTypes(types);
     return present_(dialog) ? dialog.chosen() : std::nullopt;

@@ -154,6 +154,10 @@ void LayerPanel::edit(const std::function<std::optional<std::int64_t>()>& change
     if (!store_)
         return;
     std::optional<std::int64_t> current = currentPosition();
+    if (mayChange_ && !mayChange_()) {
+        fill(current);
+        return;
+    }
     runGuarded([&] {
         if (auto placed = change())
             current = placed;
@@ -227,7 +231,7 @@ void LayerPanel::codeTyped(int row, const QString& code) {
     if (code.isEmpty())
         return;
     std::optional<Material> material;
-    if (!runGuarded([&] { material = findMaterial(materials_, code.toStdString()); }))
+    if (!runGuarded([&] { material = materialByCode(materials_, code.toStdString()); }))
         return;
     if (!material) {
         // The cell keeps what was typed, for the user to correct.

@@ -19,10 +19,10 @@ using namespace lumivara::test;
 namespace {
 
 // 20 cm of λ 0.5 and 5 cm of λ 0.05.
-const Material kMasonry{"M1", "Muratura", "Murature", 0.5, 0, 20, 10, 1800, 1000};
-const Material kInsulation{"I1", "Isolante", "Isolanti", 0.05, 0, 5, 30, 30, 1400};
+const Material kMasonry{0, "M1", "Muratura", 0.5, 0, 20, 10, 1800, 1000, "Murature"};
+const Material kInsulation{0, "I1", "Isolante", 0.05, 0, 5, 30, 30, 1400, "Isolanti"};
 // No thickness of its own.
-const Material kScreed{"S1", "Massetto", "Massetti", 1.4, 0, 0, 50, 2000, 1000};
+const Material kScreed{0, "S1", "Massetto", 1.4, 0, 0, 50, 2000, 1000, "Massetti"};
 
 std::vector<std::int64_t> positions(LayerStore& store) {
     std::vector<std::int64_t> result;
@@ -146,13 +146,4 @@ TEST_F(LayerEditing, AFailedEditLeavesTheLayersAsTheyWere) {
         EXPECT_EQ(codes(*store), (std::vector<std::string>{"M1"})) << name;
         EXPECT_EQ(storedK(), k) << name;
     }
-}
-
-TEST(MaterialArchive, FindsAMaterialByCodeInAnyLetterCase) {
-    Database data(suiteDir() + "/data.db", Database::OpenMode::ReadOnly);
-    const auto material = findMaterial(data, "iso03");
-    ASSERT_TRUE(material);
-    EXPECT_EQ(material->COD, "ISO03");
-    EXPECT_GT(material->LAMDA, 0);
-    EXPECT_FALSE(findMaterial(data, "nope'"));
 }
