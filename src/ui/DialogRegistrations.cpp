@@ -3,7 +3,9 @@
 // the main window, their parent.
 
 #include "calc/ProjectCalculation.h"
+#include "data/TDMPannNew.h"
 #include "ui/DialogDispatcher.h"
+#include "ui/FloorLibraryDialog.h"
 #include "ui/HeatLossTableDialog.h"
 #include "ui/TFMainNew.h"
 #include "ui/TFFiltra_sistemi.h"
@@ -56,6 +58,12 @@ std::unique_ptr<QDialog> roomHeatLossWindow(QWidget* parent) {
     return std::make_unique<HeatLossTableDialog>(*Amb, parent);
 }
 
+// The floor and ceiling library over the data database attached to the
+// project; it hands back the chosen structure's resistance on OK.
+std::unique_ptr<QDialog> slabStructuresWindow(QWidget* parent) {
+    return std::make_unique<FloorLibraryDialog>(dataModule().connection(), parent);
+}
+
 // The bill window opens on a computed bill; a failed command opens nothing.
 // It opens its own windows the way the main window does: the roll stock by
 // its number.
@@ -84,6 +92,7 @@ void registerDialogs(DialogDispatcher& dispatcher) {
     dispatcher.add(DialogNumber::RollStock, create<TFeditrotoli>);
     dispatcher.add(DialogNumber::RoomHeatLoss, roomHeatLossWindow);
     dispatcher.add(DialogNumber::BillOfQuantities, billWindow);
+    dispatcher.add(DialogNumber::SlabStructures, slabStructuresWindow);
 }
 
 } // namespace lumivara::ui

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/Numbers.h"
+#include "data/DataDatabaseAccess.h"
 #include "data/DialogTables.h"
 #include "data/TDMPannNew.h"
 #include "ui/Captions.h"
@@ -48,6 +49,7 @@ TableEditor::Source coveringSource() {
             row.cells[1] = resistanceText(covering.Valore);
         },
         [](std::int64_t codice) { deleteCovering(project(), codice); },
+        [] { return ensureDataDatabaseWritable(project()); },
     };
 }
 

@@ -107,6 +107,10 @@ void TableEditor::setCell(int row, int column, const QString& text) {
 }
 
 bool TableEditor::write(const std::function<void()>& action) {
+    if (!source_.writable()) {
+        reload();
+        return false;
+    }
     try {
         action();
         return true;

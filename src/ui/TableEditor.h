@@ -30,6 +30,9 @@ public:
         std::function<std::vector<EditorRow>()> load;
         std::function<void(EditorRow& row)> store; // sets the key of a new row
         std::function<void(std::int64_t key)> remove;
+        // Asked before every write; false (having told the user why) drops
+        // the edit and shows the stored rows again.
+        std::function<bool()> writable = [] { return true; };
     };
     TableEditor(const QString& gridName, std::vector<MessageId> headings, Source source, QWidget* parent = nullptr);
 

@@ -1,11 +1,17 @@
 -- Material archive and the categories of materials and structures.
 --
 -- λ [W/(m K)], density [kg/m3] and specific heat [J/(kg K)] are the design
--- values of EN ISO 10456:2007, Table 3 (tabulated design values for
--- materials in building applications); insulation boards, masonry units and
--- screeds, which that table leaves to the product standards, carry the
--- declared values usual for those products. Air layers are given by their
--- conductance C = 1/R [W/(m2 K)], R from EN ISO 6946 for unventilated layers.
+-- values of EN ISO 10456:2007, Table 3 (design thermal values for materials
+-- in general building applications), for the concretes (medium density by
+-- density, reinforced with 1 % and 2 % of steel), plasters and renders,
+-- plasterboard, ceramic tiles, marble, timber, OSB and plywood, floor
+-- coverings (plastic; carpet as the wool underlay), low-density
+-- polyethylene, bitumen felt/sheet and sand and gravel. Insulation boards,
+-- masonry units, lightweight concretes, clay-concrete slabs, screeds,
+-- laminate and crawl-space pods, which that table leaves to their product
+-- standards, carry the declared values usual for those products.
+-- Air layers are given by their conductance C = 1/R [W/(m2 K)], R from
+-- EN ISO 6946 for unventilated 50 mm layers (0.21 heat flowing down, 0.16 up).
 -- `Spessore` is the usual thickness in cm (0 = typed per layer).
 
 CREATE TABLE CATEG (
@@ -36,7 +42,7 @@ INSERT INTO CATEG (Categoria) VALUES
   ('Membrane e teli'), ('Intercapedini d''aria'), ('Pietre e inerti');
 
 INSERT INTO ARCHIVIO (COD, NOME, LAMDA, COND, Spessore, MU, DENSITA, CT, Categoria) VALUES
-  ('CLS01', 'Calcestruzzo ordinario',          1.65,  0,    0,    100,    2200, 1000, 'Calcestruzzi'),
+  ('CLS01', 'Calcestruzzo ordinario',          1.65,  0,    0,    120,    2200, 1000, 'Calcestruzzi'),
   ('CLS02', 'Calcestruzzo armato 1%',          2.30,  0,    0,    130,    2300, 1000, 'Calcestruzzi'),
   ('CLS03', 'Calcestruzzo armato 2%',          2.50,  0,    0,    130,    2400, 1000, 'Calcestruzzi'),
   ('CLS04', 'Calcestruzzo media densità',      1.15,  0,    0,    100,    1800, 1000, 'Calcestruzzi'),

@@ -1,0 +1,59 @@
+#pragma once
+// The material archive of the data database (`ARCHIVIO`) and the category
+// tables of materials (`CATEG`) and library structures (`CATARC`): reading
+// by category, editing in place, and appending a material as the last layer
+// of a library structure. Every value goes in as a bound parameter, so a
+// category or name with a quote is data like any other.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivara {
+
+class Database;
+struct Layer;
+
+struct Material {
+    std::int64_t rowid = 0; // 0: not stored yet
+    std::string COD, NOME;
+    double LAMDA = 0, COND = 0, Spessore = 0, MU = 0, DENSITA = 0, CT = 0;
+    std::string Categoria;
+};
+
+// Materials in the archive's order (category, then name); only those of
+// `category` when one is given.
+std::vector<Material> archiveMaterials(Database& data, const std::optional<std::string>& category = std::nullopt);
+std::optional<Material> materialByCode(Database& data, const std::string& COD);
+
+// The layer becomes of this material: its code, name and figures, and the
+// material's thickness when it has one.
+void copyMaterial(Layer& layer, const Material& material);
+// Inserts a new material or rewrites a stored one; a code is required and
+// must not belong to another material (DatabaseError otherwise).
+void storeMaterial(Database& data, Material& material);
+void deleteMaterial(Database& data, std::int64_t rowid);
+
+enum class CategoryTable { Materials, Structures }; // CATEG, CATARC
+
+struct Category {
+    std::int64_t rowid = 0; // 0: not stored yet
+    std::string Categoria;
+};
+
+std::vector<Category> categories(Database& data, CategoryTable table);
+// Inserts or renames a category; a rename carries the materials (or the
+// library structures) filed under the old name along. An empty name or one
+// already taken is refused with a DatabaseError.
+void storeCategory(Database& data, CategoryTable table, Category& category);
+void deleteCategory(Database& data, CategoryTable table, std::int64_t rowid);
+
+// Appends the material as the new last layer of library structure `NFILE`
+// (`tabcalc`): one gap after the last layer, with the material's figures
+// and, when it has one, its thickness. Layers whose last position is not
+// above 0 are renumbered first, so no layer is ever written over. Returns
+// the new layer's position.
+std::int64_t appendMaterialLayer(Database& data, const std::string& NFILE, const Material& material);
+
+} // namespace lumivara
