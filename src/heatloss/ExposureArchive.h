@@ -27,9 +27,10 @@ inline constexpr double kNewExposureTesterna = 5;
 
 // Appends the exposure and returns its Codice, or the message refusing it:
 // 4378 when a field is missing, 4377 when the description is already there.
-std::variant<std::int64_t, MessageId> addArchiveExposure(std::vector<Exposure>& exposures, const ExposureInput& input);
+// The new exposure's code is never one given before.
+std::variant<std::int64_t, MessageId> addArchiveExposure(HeatLossArchive& archive, const ExposureInput& input);
 
-void deleteArchiveExposure(std::vector<Exposure>& exposures, std::int64_t Codice);
+void deleteArchiveExposure(HeatLossArchive& archive, std::int64_t Codice);
 
 // Appends a row to the project's `TXincr_esp`; returns its ID.
 std::int64_t appendExposureIncrement(Database& project, const std::string& Descrizione, double Valore);

@@ -20,6 +20,10 @@ using Json = nlohmann::json;
 
 constexpr std::size_t kLengthBytes = 8;
 
+// Key of an archive dataset's auto-increment counter: the highest code
+// ever given, which a code of a deleted row keeps from being given again.
+constexpr const char* kAutoIncrementKey = "autoIncrement";
+
 template <class Record>
 Json datasetJson(const std::vector<Record>& rows) {
     Json fields = Json::array();
@@ -38,6 +42,13 @@ Json datasetJson(const std::vector<Record>& rows) {
 template <class Record>
 void appendDataset(std::string& out, const std::vector<Record>& rows) {
     out += frameBlock(datasetJson(rows).dump());
+}
+
+template <class Record>
+void appendCodedDataset(std::string& out, const std::vector<Record>& rows, std::int64_t lastCode) {
+    Json dataset = datasetJson(rows);
+    dataset[kAutoIncrementKey] = lastCode;
+    out += frameBlock(dataset.dump());
 }
 
 // Reads the blocks of a file in order; any fault of the framing throws.
@@ -99,8 +110,7 @@ void readValue(const BlockReader& reader, Record& row, const RecordField<Record>
 // Fields are matched by name: a field the file lacks keeps its default, a
 // field the program does not know is ignored.
 template <class Record>
-std::vector<Record> readDataset(BlockReader& reader) {
-    const Json dataset = reader.next();
+std::vector<Record> readDataset(BlockReader& reader, const Json& dataset) {
     if (!dataset.is_object() || !dataset.contains("fields") || !dataset.contains("rows") ||
         !dataset["fields"].is_array() || !dataset["rows"].is_array())
         throw HeatLossFileError(reader.path(), "dataset without fields and rows");
@@ -125,6 +135,28 @@ std::vector<Record> readDataset(BlockReader& reader) {
                 readValue(reader, row, *columns[i], values[i]);
         rows.push_back(std::move(row));
     }
+    return rows;
+}
+
+template <class Record>
+std::vector<Record> readDataset(BlockReader& reader) {
+    return readDataset<Record>(reader, reader.next());
+}
+
+// The rows and the counter of an archive dataset; a file written without
+// the counter gives the highest code present.
+template <class Record>
+std::vector<Record> readCodedDataset(BlockReader& reader, std::int64_t& lastCode) {
+    const Json dataset = reader.next();
+    std::vector<Record> rows = readDataset<Record>(reader, dataset);
+    lastCode = 0;
+    if (dataset.is_object() && dataset.contains(kAutoIncrementKey)) {
+        const Json& counter = dataset[kAutoIncrementKey];
+        if (!counter.is_number_integer())
+            throw HeatLossFileError(reader.path(), std::string("whole number expected in ") + kAutoIncrementKey);
+        lastCode = counter.get<std::int64_t>();
+    }
+    lastCode = highestCode(rows, lastCode);
     return rows;
 }
 
@@ -165,8 +197,8 @@ HeatLossArchive readArchiveFile(const std::string& path) {
     if (!reader)
         return {};
     HeatLossArchive archive;
-    archive.exposures = readDataset<Exposure>(*reader);
-    archive.structures = readDataset<Structure>(*reader);
+    archive.exposures = readCodedDataset<Exposure>(*reader, archive.lastExposureCode);
+    archive.structures = readCodedDataset<Structure>(*reader, archive.lastStructureCode);
     archive.layers = readDataset<Layer>(*reader);
     reader->expectEnd();
     return archive;
@@ -180,8 +212,8 @@ bool writeElementFile(const std::string& path, const std::vector<ElementRow>& ro
 
 bool writeArchiveFile(const std::string& path, const HeatLossArchive& archive) {
     std::string out;
-    appendDataset(out, archive.exposures);
-    appendDataset(out, archive.structures);
+    appendCodedDataset(out, archive.exposures, archive.lastExposureCode);
+    appendCodedDataset(out, archive.structures, archive.lastStructureCode);
     appendDataset(out, archive.layers);
     return writeFileAtomically(path, out);
 }

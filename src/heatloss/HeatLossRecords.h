@@ -100,6 +100,26 @@ struct HeatLossArchive {
     std::vector<Exposure> exposures;
     std::vector<Structure> structures;
     std::vector<Layer> layers;
+    // The highest Codice ever given to an exposure and to a structure. The
+    // element files of every project refer to them by code, so a deleted
+    // code is never given again: a row that referred to it then shows the
+    // exposure or structure as missing instead of silently taking another.
+    std::int64_t lastExposureCode = 0, lastStructureCode = 0;
 };
+
+template <class Record>
+std::int64_t highestCode(const std::vector<Record>& rows, std::int64_t atLeast = 0) {
+    for (const Record& row : rows)
+        atLeast = row.Codice > atLeast ? row.Codice : atLeast;
+    return atLeast;
+}
+
+// A new Codice for a row of `rows`: above every code there and every code
+// given before; `lastGiven` remembers it.
+template <class Record>
+std::int64_t issueCode(std::int64_t& lastGiven, const std::vector<Record>& rows) {
+    lastGiven = highestCode(rows, lastGiven) + 1;
+    return lastGiven;
+}
 
 } // namespace lumivara

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 namespace lumivara::ui {
 
@@ -31,6 +32,13 @@ void Captions::addWindowTitle(QWidget* window, MessageId id) {
     add([window, id] { window->setWindowTitle(messageText(id)); });
 }
 void Captions::add(std::function<void()> update) { updates_.push_back(std::move(update)); }
+
+QPushButton* Captions::addButton(QWidget* parent, const char* objectName, MessageId id) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    add(button, id);
+    return button;
+}
 
 void Captions::retranslate() const {
     for (const auto& update : updates_)

@@ -15,6 +15,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QWidget;
 
 namespace lumivara::ui {
@@ -30,6 +31,8 @@ public:
     void add(QGroupBox* box, MessageId id);
     void addWindowTitle(QWidget* window, MessageId id);
     void add(std::function<void()> update);
+    // A push button named `objectName`, captioned with the message.
+    QPushButton* addButton(QWidget* parent, const char* objectName, MessageId id);
 
     void retranslate() const;
 

@@ -3,7 +3,10 @@
 // the main window, their parent.
 
 #include "calc/ProjectCalculation.h"
+#include "data/TDMPannNew.h"
 #include "ui/DialogDispatcher.h"
+#include "ui/FloorLibraryDialog.h"
+#include "ui/MaterialArchiveLinks.h"
 #include "ui/HeatLossTableDialog.h"
 #include "ui/TFMainNew.h"
 #include "ui/TFFiltra_sistemi.h"
@@ -56,6 +59,15 @@ std::unique_ptr<QDialog> roomHeatLossWindow(QWidget* parent) {
     return std::make_unique<HeatLossTableDialog>(*Amb, parent);
 }
 
+// The floor and ceiling library over the data database attached to the
+// project; it hands back the chosen structure's resistance on OK.
+std::unique_ptr<QDialog> slabStructuresWindow(QWidget* parent) {
+    auto library = std::make_unique<FloorLibraryDialog>(dataModule().connection(), parent);
+    linkLibraryToArchive(*library, dataModule().connection(),
+                         [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; });
+    return library;
+}
+
 // The bill window opens on a computed bill; a failed command opens nothing.
 std::unique_ptr<QDialog> billWindow(QWidget* parent) {
     auto window = std::make_unique<TFormcm>(parent);
@@ -76,6 +88,7 @@ void registerDialogs(DialogDispatcher& dispatcher) {
     dispatcher.add(DialogNumber::RollStock, create<TFeditrotoli>);
     dispatcher.add(DialogNumber::RoomHeatLoss, roomHeatLossWindow);
     dispatcher.add(DialogNumber::BillOfQuantities, billWindow);
+    dispatcher.add(DialogNumber::SlabStructures, slabStructuresWindow);
 }
 
 } // namespace lumivara::ui

@@ -3,7 +3,6 @@
 #include "app/Messages.h"
 #include "app/Numbers.h"
 #include "app/UserInterface.h"
-#include "data/TDMPannNew.h"
 #include "heatloss/ExposureArchive.h"
 #include "heatloss/HeatLossLifecycle.h"
 #include "heatloss/HeatLossTable.h"
@@ -83,13 +82,9 @@ ExposureDialog::ExposureDialog(HeatLossTable& table, Database& project, double T
     addRow(4364_msg, increment_);
     addRow(3313_msg, temperature_);
 
-    auto* add = new QPushButton(this);
-    add->setObjectName(QStringLiteral("addButton"));
-    captions_.add(add, 4365_msg);
+    QPushButton* add = captions_.addButton(this, "addButton", 4365_msg);
     connect(add, &QPushButton::clicked, this, &ExposureDialog::addExposure);
-    auto* remove = new QPushButton(this);
-    remove->setObjectName(QStringLiteral("deleteButton"));
-    captions_.add(remove, 470_msg);
+    QPushButton* remove = captions_.addButton(this, "deleteButton", 470_msg);
     connect(remove, &QPushButton::clicked, this, &ExposureDialog::deleteExposure);
     auto* actions = new QHBoxLayout;
     actions->addWidget(add);
@@ -242,7 +237,7 @@ void ExposureDialog::addExposure() {
             return;
         }
     }
-    const auto added = addArchiveExposure(table_.archive.exposures, input);
+    const auto added = addArchiveExposure(table_.archive, input);
     if (const MessageId* refusal = std::get_if<MessageId>(&added)) {
         showMessage(*refusal);
         return;
@@ -254,30 +249,8 @@ void ExposureDialog::deleteExposure() {
     const auto current = chosen();
     if (!current || !userInterface().askYesNo(msg(66681_msg), msg(4363_msg), false))
         return;
-    deleteArchiveExposure(table_.archive.exposures, *current);
+    deleteArchiveExposure(table_.archive, *current);
     fillList(std::nullopt);
-}
-
-std::optional<std::int64_t> ArchiveChooser::showExposures(QWidget* parent, HeatLossTable& table,
-                                                         std::optional<std::int64_t> Codice) {
-    const auto general = dataModule().generalData();
-    ExposureDialog dialog(table, project_, general ? general->Temp_esterna : 0, present_, parent);
-    if (Codice)
-        dialog.select(*Codice);
-    return present_(dialog) ? dialog.chosen() : std::nullopt;
-}
-
-std::optional<std::int64_t> ArchiveChooser::chooseExposure(QWidget* parent, HeatLossTable& table) {
-    return showExposures(parent, table, std::nullopt);
-}
-
-void ArchiveChooser::editExposures(QWidget* parent, HeatLossTable& table, std::int64_t Codice) {
-    showExposures(parent, table, Codice);
-}
-
-std::optional<std::int64_t> ArchiveChooser::chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
-                                                            const std::vector<std::int64_t>& types) {
-    return ListChooser(present_).chooseStructure(parent, structures, types);
 }
 
 } // namespace lumivara::ui

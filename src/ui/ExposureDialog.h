@@ -67,20 +67,4 @@ private:
     int lastIncrementIndex_ = -1;
 };
 
-// The archive's own windows for exposures; structures are still chosen from
-// a plain list.
-class ArchiveChooser : public HeatLossChooser {
-public:
-    ArchiveChooser(Database& project, ChildPresenter present) : project_(project), present_(std::move(present)) {}
-    std::optional<std::int64_t> chooseExposure(QWidget* parent, HeatLossTable& table) override;
-    void editExposures(QWidget* parent, HeatLossTable& table, std::int64_t Codice) override;
-    std::optional<std::int64_t> chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
-                                                const std::vector<std::int64_t>& types) override;
-
-private:
-    std::optional<std::int64_t> showExposures(QWidget* parent, HeatLossTable& table, std::optional<std::int64_t> Codice);
-    Database& project_;
-    ChildPresenter present_;
-};
-
 } // namespace lumivara::ui

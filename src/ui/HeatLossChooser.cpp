@@ -1,61 +1,37 @@
 #include "ui/HeatLossChooser.h"
 
-#include "app/Messages.h"
-#include "ui/Captions.h"
-
-#include <QDialogButtonBox>
-#include <QListWidget>
-#include <QVBoxLayout>
-
-#include <algorithm>
+#include "data/TDMPannNew.h"
+#include "heatloss/HeatLossTable.h"
+#include "ui/ExposureDialog.h"
+#include "ui/MaterialArchiveLinks.h"
+#include "ui/StructureDialog.h"
 
 namespace lumivara::ui {
 
-namespace {
-
-constexpr int kCodiceRole = Qt::UserRole + 1;
-
-} // namespace
-
-ArchiveListDialog::ArchiveListDialog(const QString& caption, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ArchiveListDialog"));
-    setWindowTitle(caption);
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("archiveList"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list_);
-    layout->addWidget(buttons);
-    resize(420, 360);
+std::optional<std::int64_t> ArchiveChooser::showExposures(QWidget* parent, HeatLossTable& table,
+                                                         std::optional<std::int64_t> Codice) {
+    const auto general = dataModule().generalData();
+    ExposureDialog dialog(table, project_, general ? general->Temp_esterna : 0, present_, parent);
+    if (Codice)
+        dialog.select(*Codice);
+    return present_(dialog) ? dialog.chosen() : std::nullopt;
 }
 
-void ArchiveListDialog::addEntry(const QString& entryText, std::int64_t Codice) {
-    auto* item = new QListWidgetItem(entryText, list_);
-    item->setData(kCodiceRole, QVariant::fromValue<qlonglong>(Codice));
-    if (list_->count() == 1)
-        list_->setCurrentRow(0);
+std::optional<std::int64_t> ArchiveChooser::chooseExposure(QWidget* parent, HeatLossTable& table) {
+    return showExposures(parent, table, std::nullopt);
 }
 
-std::optional<std::int64_t> ArchiveListDialog::chosen() const {
-    const QListWidgetItem* item = list_->currentItem();
-    if (!item)
-        return std::nullopt;
-    return item->data(kCodiceRole).toLongLong();
+void ArchiveChooser::editExposures(QWidget* parent, HeatLossTable& table, std::int64_t Codice) {
+    showExposures(parent, table, Codice);
 }
 
-std::optional<std::int64_t> ListChooser::chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
-                                                         const std::vector<std::int64_t>& types) {
-    ArchiveListDialog dialog(messageText(4369_msg), parent);
-    for (const Structure& structure : structures)
-        if (types.empty() || std::ranges::find(types, structure.TipoStr) != types.end())
-            dialog.addEntry(QString::fromStdString(structure.Descrizione) + QStringLiteral("  k = ") +
-                                QString::number(structure.k, 'f', 2),
-                            structure.Codice);
-    const bool accepted = present_ ? present_(dialog) : dialog.exec() == QDialog::Accepted;
-    return accepted ? dialog.chosen() : std::nullopt;
+std::optional<std::int64_t> ArchiveChooser::chooseStructure(QWidget* parent, HeatLossTable& table,
+                                                            const std::vector<std::int64_t>& types) {
+    StructureDialog dialog(table.archive, project_, parent);
+    pickLayersFromArchive(*dialog.layers(), project_, present_);
+    if (!types.empty())
+        dialog.presetTypes(types);
+    return present_(dialog) ? dialog.chosen() : std::nullopt;
 }
 
 } // namespace lumivara::ui

@@ -1,21 +1,19 @@
 #pragma once
 // How the heat-loss table asks the user for an exposure or a structure of
-// the archive. The table only knows this interface; the plain list here
-// serves for structures until the structure window takes its place.
-
-#include "heatloss/HeatLossRecords.h"
+// the archive. The table only knows this interface; the archive's own
+// windows serve it.
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
-class QListWidget;
-
 namespace lumivara {
+class Database;
 class HeatLossTable;
-}
+} // namespace lumivara
 
 namespace lumivara::ui {
 
@@ -28,34 +26,27 @@ public:
     // The `Codice` of the chosen exposure, or nothing on cancel. The
     // archive's exposures and the project's increments may change meanwhile.
     virtual std::optional<std::int64_t> chooseExposure(QWidget* parent, HeatLossTable& table) = 0;
-    // Structures of the given types only (all when `types` is empty).
-    virtual std::optional<std::int64_t> chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
+    // Structures of the given types only (all when `types` is empty); the
+    // archive's structures and their layers may change meanwhile.
+    virtual std::optional<std::int64_t> chooseStructure(QWidget* parent, HeatLossTable& table,
                                                         const std::vector<std::int64_t>& types) = 0;
     // Lets the user change the archive's exposures, starting on `Codice`.
     virtual void editExposures(QWidget* parent, HeatLossTable& table, std::int64_t Codice) = 0;
 };
 
-// A list of the archive's entries by description; OK or a double click chooses.
-class ArchiveListDialog : public QDialog {
-    Q_OBJECT
+// The archive's own windows: exposures and structures.
+class ArchiveChooser : public HeatLossChooser {
 public:
-    ArchiveListDialog(const QString& caption, QWidget* parent = nullptr);
-    void addEntry(const QString& text, std::int64_t Codice);
-    std::optional<std::int64_t> chosen() const;
-    QListWidget* list() const { return list_; }
+    // `project` holds TXincr_esp and, attached, the material archive.
+    ArchiveChooser(Database& project, ChildPresenter present) : project_(project), present_(std::move(present)) {}
+    std::optional<std::int64_t> chooseExposure(QWidget* parent, HeatLossTable& table) override;
+    void editExposures(QWidget* parent, HeatLossTable& table, std::int64_t Codice) override;
+    std::optional<std::int64_t> chooseStructure(QWidget* parent, HeatLossTable& table,
+                                                const std::vector<std::int64_t>& types) override;
 
 private:
-    QListWidget* list_;
-};
-
-// Structures chosen by description from a plain list.
-class ListChooser {
-public:
-    explicit ListChooser(ChildPresenter present) : present_(std::move(present)) {}
-    std::optional<std::int64_t> chooseStructure(QWidget* parent, const std::vector<Structure>& structures,
-                                                const std::vector<std::int64_t>& types);
-
-private:
+    std::optional<std::int64_t> showExposures(QWidget* parent, HeatLossTable& table, std::optional<std::int64_t> Codice);
+    Database& project_;
     ChildPresenter present_;
 };
 

@@ -313,7 +313,7 @@ void HeatLossTableDialog::newStructure() {
     if (!current)
         return;
     const std::int64_t currentId = current->ID;
-    const auto chosen = chooser_->chooseStructure(this, table_.archive.structures, {});
+    const auto chosen = chooser_->chooseStructure(this, table_, {});
     const Structure* structure = chosen ? table_.structure(*chosen) : nullptr;
     const auto room = dataModule().room(Amb_);
     if (!structure || !room || !(current = table_.row(currentId)))
@@ -328,7 +328,7 @@ void HeatLossTableDialog::newOpening(const OpeningKind& kind) {
     if (!current || !current->isStructure())
         return;
     const std::int64_t parentId = current->ID;
-    const auto chosen = chooser_->chooseStructure(this, table_.archive.structures, kind.types);
+    const auto chosen = chooser_->chooseStructure(this, table_, kind.types);
     const Structure* structure = chosen ? table_.structure(*chosen) : nullptr;
     const ElementRow* parent = table_.row(parentId);
     if (!structure || !parent)
@@ -362,7 +362,7 @@ void HeatLossTableDialog::chooseStructureFor(std::int64_t rowId) {
         types = {row->idTipo};
     else if (const Structure* present = table_.structure(row->CodiceStr))
         types = {present->TipoStr};
-    const auto chosen = chooser_->chooseStructure(this, table_.archive.structures, types);
+    const auto chosen = chooser_->chooseStructure(this, table_, types);
     const Structure* structure = chosen ? table_.structure(*chosen) : nullptr;
     ElementRow* target = table_.row(rowId);
     if (!structure || !target)

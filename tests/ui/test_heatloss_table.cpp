@@ -10,6 +10,7 @@
 #include "ui/HeatLossChooser.h"
 #include "ui/HeatLossTableDialog.h"
 #include "ui/InputBox.h"
+#include "ui/StructureDialog.h"
 #include "ui/TFMainNew.h"
 
 #include <QComboBox>
@@ -18,8 +19,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -56,14 +57,14 @@ class HeatLossTableTest : public QObject {
     // The choosers the table opens take these entries, in order.
     std::deque<QString> choices;
 
-    // The structure list or the exposure window: the entry starting with the
+    // The structure window or the exposure window: the entry starting with the
     // next choice becomes current and the window is accepted.
     bool chooseListEntry(QDialog& dialog) {
         if (choices.empty())
             return false;
         const QString wanted = choices.front();
         choices.pop_front();
-        if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("archiveList"))) {
+        if (auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("structureList"))) {
             const auto found = list->findItems(wanted, Qt::MatchStartsWith);
             if (found.isEmpty())
                 return false;
@@ -212,15 +213,15 @@ private slots:
             const QRect cell = table.tree()->visualItemRect(wall);
             QStringList offered;
             table.setChildPresenter([&](QDialog& child) {
-                auto* list = child.findChild<QListWidget*>(QStringLiteral("archiveList"));
-                for (int i = 0; list && i < list->count(); ++i)
-                    offered << list->item(i)->text();
+                auto* list = child.findChild<QTableWidget*>(QStringLiteral("structureList"));
+                for (int i = 0; list && i < list->rowCount(); ++i)
+                    offered << list->item(i, StructureDialog::Description)->text();
                 return false;
             });
             QTest::mouseClick(table.tree()->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(60, 4));
             QVERIFY(offered.isEmpty()); // the click made it current
             QTest::mouseClick(table.tree()->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(60, 4));
-            QCOMPARE(offered, QStringList{QStringLiteral("Parete esterna  k = 0.28")});
+            QCOMPARE(offered, QStringList{QStringLiteral("Parete esterna")});
 
             const std::int64_t id = wall->data(HeatLossTableDialog::Description, Qt::UserRole + 1).toLongLong();
             const double before = heatLossTable().row(id)->Altezza;

@@ -16,6 +16,7 @@
 #include "ui/InputBox.h"
 #include "ui/TFCoerenza_pavimenti.h"
 #include "ui/TFFiltra_sistemi.h"
+#include "ui/FloorLibraryDialog.h"
 #include "ui/TFMainNew.h"
 #include "ui/TF_29.h"
 #include "ui/TFcalcr.h"
@@ -511,16 +512,47 @@ private slots:
         QCOMPARE(shown, QStringLiteral("TFeditrotoli"));
     }
 
-    void unregisteredWindowsLeaveTheirButtonsDisabled() {
-        auto button = [&](PropertyInspector* inspector, const char* name) {
-            return inspector->findChild<QToolButton*>(QString::fromLatin1(name));
+    // The slab-resistance buttons open the floor and ceiling library; the
+    // chosen floor's resistance, as shown, goes into the general data or
+    // the room, and the room's downward losses follow. Floor F0004: 1 cm
+    // tiles λ 1.3, 6 cm screed λ 1.4, 20+4 clay-concrete slab C 2.78, 1.5 cm
+    // gypsum plaster λ 0.40: R = 0.0077 + 0.0429 + 0.3597 + 0.0375 = 0.4478,
+    // shown "0.45"; F0001 (slab on ground) shows "0.24".
+    void slabResistanceButtonsTakeALibraryFloor() {
+        const auto takeFloor = [this](const char* NFILE) {
+            handlers.push_back([NFILE](QDialog& dialog) {
+                auto& library = static_cast<FloorLibraryDialog&>(dialog);
+                library.select(QString::fromLatin1(NFILE));
+                saveShot(dialog);
+                clickOk(dialog);
+            });
         };
-        QVERIFY(button(window->pages().dxDBInspector7, "rotoliButton")->isEnabled());
-        QVERIFY(!button(window->pages().dxDBInspector7, "Ru_sottoButton")->isEnabled());
-        QVERIFY(!button(window->pages().dxDBInspector4, "RU_sottoButton")->isEnabled());
-        QVERIFY(button(window->pages().dxDBInspector7, "cod_pavButton")->isEnabled());
-        QVERIFY(window->dialogs().has(DialogNumber::RollStock));
-        QVERIFY(!window->dialogs().has(DialogNumber::SlabStructures));
+        QVERIFY(window->selectNode(NodeKind::GeneralData));
+        takeFloor("F0004");
+        emit window->pages().dxDBInspector7->buttonClicked("Ru_sotto");
+        QCOMPARE(shown, std::vector<QString>{"Tigro_pann"});
+        QCOMPARE(dataModule().generalData()->Ru_sotto, 0.45);
+
+        const std::int64_t Amb = dataModule().rooms().front().Amb.value();
+        const auto downwardLosses = [&] {
+            double sum = 0;
+            for (const Circuit& circuit : dataModule().circuits())
+                if (circuit.Codamb == Amb)
+                    sum += dataModule().calculation().results().circuit(circuit.id_circuito)->V_pot_basso;
+            return sum;
+        };
+        QVERIFY(window->selectNode(NodeKind::Room, QString::number(Amb)));
+        takeFloor("F0001");
+        emit window->pages().dxDBInspector4->buttonClicked("RU_sotto");
+        QCOMPARE(dataModule().room(Amb)->RU_sotto, 0.24);
+        window->runRecalculationPass({});
+        const double onGround = downwardLosses();
+        takeFloor("F0004");
+        emit window->pages().dxDBInspector4->buttonClicked("RU_sotto");
+        QCOMPARE(dataModule().room(Amb)->RU_sotto, 0.45);
+        window->runRecalculationPass({});
+        // More resistance below, less heat lost downwards.
+        QVERIFY(downwardLosses() < onGround);
     }
 
     void floorTemperatureLimitIsStored() {
