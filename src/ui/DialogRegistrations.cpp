@@ -6,7 +6,6 @@
 #include "data/TDMPannNew.h"
 #include "ui/DialogDispatcher.h"
 #include "ui/FloorLibraryDialog.h"
-#include "ui/MaterialArchiveLinks.h"
 #include "ui/HeatLossTableDialog.h"
 #include "ui/TFMainNew.h"
 #include "ui/TFFiltra_sistemi.h"
@@ -62,10 +61,7 @@ std::unique_ptr<QDialog> roomHeatLossWindow(QWidget* parent) {
 // The floor and ceiling library over the data database attached to the
 // project; it hands back the chosen structure's resistance on OK.
 std::unique_ptr<QDialog> slabStructuresWindow(QWidget* parent) {
-    auto library = std::make_unique<FloorLibraryDialog>(dataModule().connection(), parent);
-    linkLibraryToArchive(*library, dataModule().connection(),
-                         [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; });
-    return library;
+    return std::make_unique<FloorLibraryDialog>(dataModule().connection(), parent);
 }
 
 // The bill window opens on a computed bill; a failed command opens nothing.

@@ -2,9 +2,12 @@
 
 #include "app/Messages.h"
 #include "app/UserInterface.h"
+#include "data/DataDatabaseAccess.h"
 #include "heatloss/FloorLibrary.h"
+#include "ui/CategoryListDialog.h"
 #include "ui/GuardedCommand.h"
 #include "ui/LayerPanel.h"
+#include "ui/MaterialArchiveDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -50,26 +53,21 @@ FloorLibraryDialog::FloorLibraryDialog(Database& data, QWidget* parent) : QDialo
         return created;
     };
     auto* clearFilter = button("clearFilterButton", 1613_msg, [this] { filterCategory(std::nullopt); });
-    newCategory_ = button("newCategoryButton", 1614_msg, &FloorLibraryDialog::editCategories);
-    newCategory_->setEnabled(false);
+    auto* newCategory = button("newCategoryButton", 1614_msg, &FloorLibraryDialog::editCategories);
     auto* newStructure = button("newStructureButton", 1616_msg, &FloorLibraryDialog::newStructure);
     auto* deleteStructure = button("deleteStructureButton", 1618_msg, &FloorLibraryDialog::deleteStructure);
-    materials_ = button("materialArchiveButton", 1634_msg, [this] {
-        if (materialArchive_ && currentStructure())
-            materialArchive_(*this);
-    });
-    materials_->setEnabled(false);
+    auto* materials = button("materialArchiveButton", 1634_msg, &FloorLibraryDialog::openMaterialArchive);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(filter_, 1);
     filterRow->addWidget(clearFilter);
-    filterRow->addWidget(newCategory_);
+    filterRow->addWidget(newCategory);
     auto* structureRow = new QHBoxLayout;
     structureRow->addWidget(newStructure);
     structureRow->addWidget(deleteStructure);
     structureRow->addStretch();
-    structureRow->addWidget(materials_);
+    structureRow->addWidget(materials);
 
     list_ = new QTableWidget(0, ColumnCount, this);
     list_->setObjectName(QStringLiteral("structureList"));
@@ -84,6 +82,10 @@ FloorLibraryDialog::FloorLibraryDialog(Database& data, QWidget* parent) : QDialo
     connect(list_, &QTableWidget::currentCellChanged, this, &FloorLibraryDialog::currentChanged);
 
     layers_ = new LayerPanel(data_, 3268_msg, this);
+    layers_->setChangeGuard([this] { return mayChange(); });
+    layers_->setMaterialChooser([this](QWidget* parent, const std::string& COD) {
+        return chooseMaterial(data_, parent, presentChild, COD);
+    });
     connect(layers_, &LayerPanel::changed, this, &FloorLibraryDialog::showResistance);
 
     auto* ruLabel = new QLabel(QStringLiteral("RU"), this);
@@ -121,14 +123,15 @@ void FloorLibraryDialog::showEvent(QShowEvent* event) {
     layers_->retranslate();
 }
 
-void FloorLibraryDialog::setCategoryEditor(CategoryEditor editor) {
-    categoryEditor_ = std::move(editor);
-    newCategory_->setEnabled(categoryEditor_ != nullptr);
-}
+bool FloorLibraryDialog::mayChange() { return ensureDataDatabaseWritable(data_); }
 
-void FloorLibraryDialog::setMaterialArchiveOpener(MaterialArchiveOpener opener) {
-    materialArchive_ = std::move(opener);
-    materials_->setEnabled(materialArchive_ != nullptr);
+void FloorLibraryDialog::openMaterialArchive() {
+    // Each material double-clicked there becomes the current structure's
+    // last layer, which counts at once.
+    openAppendingArchive(data_, this, [this](const Material& material) {
+        if (currentStructure())
+            layers_->addMaterial(material, LayerPlacement::AtEnd);
+    });
 }
 
 void FloorLibraryDialog::fillCategories() {
@@ -175,7 +178,8 @@ void FloorLibraryDialog::fillList(std::optional<std::string> current) {
         category->setCurrentIndex(category->findText(QString::fromStdString(structure.Categoria)));
         connect(category, &QComboBox::activated, this, [this, category, NFILE = structure.NFILE] {
             const std::string chosen = category->currentText().toStdString();
-            runGuarded([&] { setLibraryCategory(data_, NFILE, chosen); });
+            if (mayChange())
+                runGuarded([&] { setLibraryCategory(data_, NFILE, chosen); });
             // The structure may leave the filtered list.
             QTimer::singleShot(0, this, [this, NFILE] { fillList(NFILE); });
         });
@@ -235,18 +239,22 @@ void FloorLibraryDialog::cellEdited(QTableWidgetItem* item) {
         return;
     const std::string NFILE = item->data(kCodeRole).toString().toStdString();
     const std::string DESCR = item->text().trimmed().toStdString();
-    runGuarded([&] { setLibraryDescription(data_, NFILE, DESCR); });
+    if (mayChange())
+        runGuarded([&] { setLibraryDescription(data_, NFILE, DESCR); });
+    else
+        QTimer::singleShot(0, this, [this, NFILE] { fillList(NFILE); });
 }
 
 void FloorLibraryDialog::editCategories() {
-    if (!categoryEditor_)
-        return;
-    categoryEditor_(this);
+    CategoryListDialog categories(data_, CategoryTable::Structures, this);
+    presentChild(categories);
     fillCategories();
     fillList(currentStructure());
 }
 
 void FloorLibraryDialog::newStructure() {
+    if (!mayChange())
+        return;
     std::string added;
     const std::string category = filterCategory_ ? filterCategory_->toStdString() : std::string();
     if (!runGuarded([&] { added = addLibraryStructure(data_, category); }))
@@ -258,7 +266,7 @@ void FloorLibraryDialog::newStructure() {
 
 void FloorLibraryDialog::deleteStructure() {
     const auto NFILE = currentStructure();
-    if (!NFILE || !userInterface().askYesNo(msg(1557_msg), msg(3267_msg), false))
+    if (!NFILE || !userInterface().askYesNo(msg(1557_msg), msg(3267_msg), false) || !mayChange())
         return;
     runGuarded([&] { deleteLibraryStructure(data_, *NFILE); });
     fillList(std::nullopt);

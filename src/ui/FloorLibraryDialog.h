@@ -2,13 +2,15 @@
 // The floor and ceiling library (caption 3267) of the data database: its
 // structures by category, the layers of the current one and its resistance
 // "RU". OK recomputes it and hands back the resistance as displayed, in
-// the property "resistenza", for the slab under the panels.
+// the property "resistenza", for the slab under the panels. Layers take
+// their materials from the material archive; where the data database cannot
+// be written, every change is refused with a message.
 
 #include "ui/Captions.h"
+#include "ui/HeatLossChooser.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,18 +32,18 @@ class FloorLibraryDialog : public QDialog {
     Q_OBJECT
 public:
     enum Column { Code, Description, Category, ColumnCount };
-    // Edits the structure categories (`CATARC`).
-    using CategoryEditor = std::function<void(QWidget* parent)>;
-    // Opens the material archive to append its materials to the current
-    // structure (through layers()->addMaterial).
-    using MaterialArchiveOpener = std::function<void(FloorLibraryDialog& library)>;
 
-    // `data`: a connection that sees the library's tables.
+    // `data`: the project connection with the data database attached.
     explicit FloorLibraryDialog(Database& data, QWidget* parent = nullptr);
 
-    // Their buttons stay disabled until given.
-    void setCategoryEditor(CategoryEditor editor);
-    void setMaterialArchiveOpener(MaterialArchiveOpener opener);
+    // Shows the modal children (material archive, category list); tests
+    // replace it so that nothing blocks.
+    ChildPresenter presentChild = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+
+    // The material archive beside the window, appending each material
+    // double-clicked there to the current structure.
+    void openMaterialArchive();
+    void editCategories();
 
     // Only the structures of the category; nothing lists them all.
     void filterCategory(const std::optional<QString>& Categoria);
@@ -69,16 +71,12 @@ private:
     void currentChanged();
     void showResistance();
     void cellEdited(QTableWidgetItem* item);
-    void editCategories();
     std::optional<std::string> codeOfRow(int row) const;
+    bool mayChange();
 
     Database& data_;
     Captions captions_;
-    CategoryEditor categoryEditor_;
-    MaterialArchiveOpener materialArchive_;
     QComboBox* filter_;
-    QPushButton* newCategory_;
-    QPushButton* materials_;
     QTableWidget* list_;
     LayerPanel* layers_;
     QLabel* resistance_;

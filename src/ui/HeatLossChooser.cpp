@@ -3,7 +3,6 @@
 #include "data/TDMPannNew.h"
 #include "heatloss/HeatLossTable.h"
 #include "ui/ExposureDialog.h"
-#include "ui/MaterialArchiveLinks.h"
 #include "ui/StructureDialog.h"
 
 namespace lumivara::ui {
@@ -28,7 +27,7 @@ void ArchiveChooser::editExposures(QWidget* parent, HeatLossTable& table, std::i
 std::optional<std::int64_t> ArchiveChooser::chooseStructure(QWidget* parent, HeatLossTable& table,
                                                             const std::vector<std::int64_t>& types) {
     StructureDialog dialog(table.archive, project_, parent);
-    pickLayersFromArchive(*dialog.layers(), project_, present_);
+    dialog.presentChild = present_;
     if (!types.empty())
         dialog.presetTypes(types);
     return present_(dialog) ? dialog.chosen() : std::nullopt;

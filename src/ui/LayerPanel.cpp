@@ -154,6 +154,10 @@ void LayerPanel::edit(const std::function<std::optional<std::int64_t>()>& change
     if (!store_)
         return;
     std::optional<std::int64_t> current = currentPosition();
+    if (mayChange_ && !mayChange_()) {
+        fill(current);
+        return;
+    }
     runGuarded([&] {
         if (auto placed = change())
             current = placed;

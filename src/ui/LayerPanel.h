@@ -41,6 +41,8 @@ public:
     // Insert, append and change pick their material through it; without
     // one, layers get their material by the code typed into the grid.
     void setMaterialChooser(MaterialChooser chooser);
+    // Asked before each change; false (having told the user) changes nothing.
+    void setChangeGuard(std::function<bool()> mayChange) { mayChange_ = std::move(mayChange); }
 
     // Adds a layer of the material before the current layer, or after the
     // last one; it becomes current. Nothing when there is no structure or
@@ -81,6 +83,7 @@ private:
     Database& materials_;
     std::unique_ptr<LayerStore> store_;
     MaterialChooser chooser_;
+    std::function<bool()> mayChange_;
     Captions captions_;
     QTableWidget* grid_;
     QPushButton* insert_;

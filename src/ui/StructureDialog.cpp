@@ -5,6 +5,7 @@
 #include "app/UserInterface.h"
 #include "heatloss/StructureArchive.h"
 #include "ui/LayerPanel.h"
+#include "ui/MaterialArchiveDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -123,6 +124,9 @@ StructureDialog::StructureDialog(HeatLossArchive& archive, Database& materials, 
     connect(list_, &QTableWidget::currentCellChanged, this, &StructureDialog::currentChanged);
 
     layers_ = new LayerPanel(materials_, 4370_msg, this);
+    layers_->setMaterialChooser([this](QWidget* parent, const std::string& COD) {
+        return chooseMaterial(materials_, parent, presentChild, COD);
+    });
     connect(layers_, &LayerPanel::changed, this, &StructureDialog::showTransmittance);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -5,6 +5,7 @@
 // the current one. OK or a double click chooses the current structure.
 
 #include "ui/Captions.h"
+#include "ui/HeatLossChooser.h"
 
 #include <QDialog>
 
@@ -36,6 +37,9 @@ public:
 
     // `materials` holds the material archive the layers are made of.
     StructureDialog(HeatLossArchive& archive, Database& materials, QWidget* parent = nullptr);
+
+    // Shows the material archive a layer's material is chosen in.
+    ChildPresenter presentChild = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
 
     // Only structures of these types are listed and can be added, the type
     // selector starts on the first, and the filter stays.

@@ -147,12 +147,3 @@ TEST_F(LayerEditing, AFailedEditLeavesTheLayersAsTheyWere) {
         EXPECT_EQ(storedK(), k) << name;
     }
 }
-
-TEST(MaterialArchive, FindsAMaterialByCodeInAnyLetterCase) {
-    Database data(suiteDir() + "/data.db", Database::OpenMode::ReadOnly);
-    const auto material = findMaterial(data, "iso03");
-    ASSERT_TRUE(material);
-    EXPECT_EQ(material->COD, "ISO03");
-    EXPECT_GT(material->LAMDA, 0);
-    EXPECT_FALSE(findMaterial(data, "nope'"));
-}

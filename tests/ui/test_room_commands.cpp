@@ -505,7 +505,7 @@ private slots:
     // shown "0.45"; F0001 (slab on ground) shows "0.24".
     void slabResistanceButtonsTakeALibraryFloor() {
         const auto takeFloor = [this](const char* NFILE) {
-            handlers.push_back([NFILE](QDialog& dialog) {
+            dialogs.then([NFILE](QDialog& dialog) {
                 auto& library = static_cast<FloorLibraryDialog&>(dialog);
                 library.select(QString::fromLatin1(NFILE));
                 saveShot(dialog);
@@ -515,7 +515,7 @@ private slots:
         QVERIFY(window->selectNode(NodeKind::GeneralData));
         takeFloor("F0004");
         emit window->pages().dxDBInspector7->buttonClicked("Ru_sotto");
-        QCOMPARE(shown, std::vector<QString>{"Tigro_pann"});
+        QCOMPARE(dialogs.shown, std::vector<QString>{"Tigro_pann"});
         QCOMPARE(dataModule().generalData()->Ru_sotto, 0.45);
 
         const std::int64_t Amb = dataModule().rooms().front().Amb.value();

@@ -1,8 +1,9 @@
 // The structure window over an archive in memory and the floor and ceiling
-// library over a private copy of the suite's data database: structures
-// built from materials typed by code, their transmittance and resistance,
-// type and category filters, deletions, and a library that cannot be
-// written.
+// library over a private copy of the suite's data database, attached to a
+// scratch project connection as the program does: structures built from
+// materials typed by code or chosen in the material archive, their
+// transmittance and resistance, type and category filters, deletions, and a
+// library that cannot be written.
 
 #include "TestSupport.h"
 
@@ -13,6 +14,7 @@
 #include "heatloss/HeatLossRecords.h"
 #include "ui/FloorLibraryDialog.h"
 #include "ui/LayerPanel.h"
+#include "ui/MaterialArchiveDialog.h"
 #include "ui/StructureDialog.h"
 
 #include <QComboBox>
@@ -74,11 +76,20 @@ private slots:
         scratch = std::make_unique<test::ScratchFolder>();
     }
 
+    // `readOnly` opens the data database as SQLite opens a file the user cannot write.
+    void attachData(bool readOnly) {
+        data = Database();
+        for (const char* name : {"data.db", "project.db"})
+            std::filesystem::remove(scratch->path() / name);
+        std::filesystem::copy_file(test::suiteDir() + "/data.db", scratch->path() / "data.db");
+        data = Database(scratch->file("project.db"), Database::OpenMode::Create);
+        const std::string path = scratch->file("data.db");
+        data.attach(readOnly ? "file:" + path + "?mode=ro" : path, "data");
+    }
+
     void init() {
         ui = std::make_unique<test::RecordedInterface>();
-        std::filesystem::remove(scratch->path() / "data.db");
-        std::filesystem::copy_file(test::suiteDir() + "/data.db", scratch->path() / "data.db");
-        data = Database(scratch->file("data.db"));
+        attachData(false);
     }
 
     // A wall of 12 cm solid brick (λ 0.72) and 10 cm EPS (λ 0.035):
@@ -189,14 +200,23 @@ private slots:
     }
 
     // Two layers, 20 cm of λ 0.5 and 5 cm of λ 0.05: KNORM = 1 / (0.4 + 1.0)
-    // = 0.714, RU 1.4, handed back on OK. A structure without layers nor
-    // coefficients lets nothing through: RU 0.
+    // = 0.714, RU 1.4. The insulation is typed in, the masonry inserted
+    // before it from the material archive. Then 12 cm of solid brick (λ 0.72)
+    // appended from the archive beside: R = 1.4 + 0.1667 = 1.5667, RU 1.57,
+    // handed back on OK. A new structure without layers nor coefficients
+    // lets nothing through: RU 0.
     void libraryStructureFromTwoLayers() {
         data.exec("INSERT INTO ARCHIVIO (COD, NOME, LAMDA, COND, Spessore, MU, DENSITA, CT, Categoria) VALUES "
                   "('T0001', 'Muratura di prova', 0.5, 0, 20, 10, 1800, 1000, 'Murature'), "
                   "('T0002', 'Isolante di prova', 0.05, 0, 5, 30, 30, 1400, 'Isolanti')");
         FloorLibraryDialog dialog(data);
         dialog.show();
+        dialog.presentChild = [](QDialog& child) {
+            auto& archive = static_cast<MaterialArchiveDialog&>(child);
+            archive.positionOn("T0001");
+            archive.chooseCurrent();
+            return child.result() == QDialog::Accepted;
+        };
         dialog.filterCategory(QStringLiteral("Solai intermedi"));
         dialog.newStructure();
         const std::string NFILE = *dialog.currentStructure();
@@ -205,14 +225,26 @@ private slots:
         QCOMPARE(dialog.resistanceText(), QStringLiteral("0"));
         LayerPanel& layers = *dialog.layers();
         QVERIFY(layers.isVisible());
-        typeInto(layers, 0, LayerPanel::Code, QStringLiteral("T0001"));
-        typeInto(layers, lastRow(layers), LayerPanel::Code, QStringLiteral("T0002"));
+        typeInto(layers, 0, LayerPanel::Code, QStringLiteral("T0002"));
+        layers.findChild<QPushButton*>(QStringLiteral("insertLayer"))->click();
+        QCOMPARE(column(layers.grid(), LayerPanel::Code),
+                 (QStringList{QStringLiteral("T0001"), QStringLiteral("T0002"), QString()}));
+        QCOMPARE(layers.currentPosition(), std::optional<std::int64_t>(500000));
         QCOMPARE(dialog.resistanceText(), QStringLiteral("1.4"));
         QVERIFY(std::abs(libraryStructure(data, NFILE)->KNORM - 1 / 1.4) < 1e-12);
+
+        dialog.openMaterialArchive();
+        auto* beside = dialog.findChild<MaterialArchiveDialog*>();
+        QVERIFY(beside && beside->isVisible());
+        beside->positionOn("MUR01");
+        beside->chooseCurrent();
+        QCOMPARE(column(layers.grid(), LayerPanel::Code).at(2), QStringLiteral("MUR01"));
+        QCOMPARE(dialog.resistanceText(), QStringLiteral("1.57"));
         saveShot(dialog);
+        saveShot(*beside);
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.property("resistenza").toString(), QStringLiteral("1.4"));
+        QCOMPARE(dialog.property("resistenza").toString(), QStringLiteral("1.57"));
 
         // Deleting asks first; then the layers go with the structure.
         (**ui).answer = false;
@@ -227,18 +259,17 @@ private slots:
     // A data database that cannot be written: every change is refused with
     // a message and nothing is changed; the window goes on.
     void readOnlyLibraryChangesNothing() {
-        data = Database();
-        Database readOnly(scratch->file("data.db"), Database::OpenMode::ReadOnly);
-        FloorLibraryDialog dialog(readOnly);
+        attachData(true);
+        FloorLibraryDialog dialog(data);
         const int structures = dialog.list()->rowCount();
-        const auto layersBefore = count(readOnly, "SELECT COUNT(*) FROM tabcalc");
+        const auto layersBefore = count(data, "SELECT COUNT(*) FROM tabcalc");
         dialog.newStructure();
-        QCOMPARE(messages().size(), 1u);
         typeInto(*dialog.layers(), 0, LayerPanel::Code, QStringLiteral("MUR01"));
-        QCOMPARE(messages().size(), 2u);
         dialog.deleteStructure();
+        QCOMPARE(messages(), std::vector<std::string>(3, messageBoxText(96050_msg)));
         QCOMPARE(dialog.list()->rowCount(), structures);
-        QCOMPARE(count(readOnly, "SELECT COUNT(*) FROM tabcalc"), layersBefore);
+        QCOMPARE(count(data, "SELECT COUNT(*) FROM tabcalc"), layersBefore);
+        QCOMPARE(dialog.layers()->grid()->item(0, LayerPanel::Code)->text(), QStringLiteral("PAV01"));
     }
 
     void cleanup() {
