@@ -8,9 +8,7 @@ namespace lumivara {
 
 bool dataDatabaseWritable(Database& project) {
     try {
-        if (!project.isAttached(dataSchema))
-            return false;
-        const std::string schema = quoteIdentifier(dataSchema);
+        const std::string schema = quoteIdentifier(project.isAttached(dataSchema) ? dataSchema : "main");
         const auto version = project.scalar("PRAGMA " + schema + ".user_version");
         // Writing the header needs the write lock and the journal beside the
         // file, as every real change does; the rollback leaves the file as it was.

@@ -1,6 +1,7 @@
 #pragma once
-// Whether the data database (attached as "data" on the project connection)
-// takes changes. Installed, it lies in the program folder, read-only for the
+// Whether the data database (attached as "data" on the project connection,
+// or the connection's own file when nothing is attached as "data") takes
+// changes. Installed, it lies in the program folder, read-only for the
 // user; the windows that edit its material archive and structure library ask
 // before each change and change nothing when it does not.
 
@@ -11,7 +12,7 @@ class Database;
 // True when a change of the data database would reach the file. Tried for
 // real (its header rewritten unchanged, then rolled back), so a write-protected
 // file, a folder that takes no journal and a file another program keeps locked
-// all count as not writable, as does a project without a data database.
+// all count as not writable.
 bool dataDatabaseWritable(Database& project);
 
 // The same, telling the user with message 96050 when it is not writable.

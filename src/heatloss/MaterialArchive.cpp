@@ -3,17 +3,16 @@
 #include "app/Messages.h"
 #include "data/Database.h"
 #include "heatloss/HeatLossRecords.h"
-#include "heatloss/StructureRules.h"
 
 namespace lumivara {
 
 namespace {
 
-constexpr const char* kMaterialColumns = "rowid, COD, NOME, LAMDA, COND, Spessore, MU, DENSITA, CT, Categoria";
+constexpr const char* kMaterialColumns = "COD, NOME, Categoria, LAMDA, COND, Spessore, MU, DENSITA, CT, rowid";
 
 Material materialOf(const Statement& row) {
-    return {row.getInt(0),    row.getText(1),   row.getText(2),   row.getDouble(3), row.getDouble(4),
-            row.getDouble(5), row.getDouble(6), row.getDouble(7), row.getDouble(8), row.getText(9)};
+    return {row.getText(0),   row.getText(1),   row.getText(2),   row.getDouble(3), row.getDouble(4),
+            row.getDouble(5), row.getDouble(6), row.getDouble(7), row.getDouble(8), row.getInt(9)};
 }
 
 // A refusal the user reads: the message by number, then what it concerns.
@@ -44,8 +43,9 @@ std::vector<Material> archiveMaterials(Database& data, const std::optional<std::
     return materials;
 }
 
-std::optional<Material> materialByCode(Database& data, const std::string& COD) {
-    Statement query = data.prepare(std::string("SELECT ") + kMaterialColumns + " FROM ARCHIVIO WHERE COD = ?");
+std::optional<Material> findMaterial(Database& data, const std::string& COD) {
+    Statement query =
+        data.prepare(std::string("SELECT ") + kMaterialColumns + " FROM ARCHIVIO WHERE COD = ? COLLATE NOCASE");
     query.bind(1, COD);
     if (!query.step())
         return std::nullopt;
@@ -67,7 +67,7 @@ void copyMaterial(Layer& layer, const Material& material) {
 void storeMaterial(Database& data, Material& material) {
     if (material.COD.empty())
         refuse(4378_msg, material.NOME);
-    if (const auto same = materialByCode(data, material.COD); same && same->rowid != material.rowid)
+    if (const auto same = findMaterial(data, material.COD); same && same->rowid != material.rowid)
         refuse(4377_msg, material.COD);
     const std::vector<SqlValue> values{material.COD,     material.NOME, material.LAMDA, material.COND,
                                        material.Spessore, material.MU,   material.DENSITA, material.CT,
@@ -125,35 +125,6 @@ void storeCategory(Database& data, CategoryTable table, Category& category) {
 
 void deleteCategory(Database& data, CategoryTable table, std::int64_t rowid) {
     data.exec(std::string("DELETE FROM ") + namesOf(table).categories + " WHERE rowid = ?", {rowid});
-}
-
-std::int64_t appendMaterialLayer(Database& data, const std::string& NFILE, const Material& material) {
-    Transaction transaction(data);
-    std::vector<std::int64_t> positions;
-    {
-        Statement query = data.prepare("SELECT posiz FROM tabcalc WHERE Nfile = ? ORDER BY posiz");
-        query.bind(1, NFILE);
-        while (query.step())
-            positions.push_back(query.getInt(0));
-    }
-    if (!positions.empty() && positions.back() <= 0) {
-        // Through positions below every old one, so that none meets another.
-        const std::int64_t below = positions.front() - 1;
-        for (std::size_t i = 0; i < positions.size(); ++i)
-            data.exec("UPDATE tabcalc SET posiz = ? WHERE Nfile = ? AND posiz = ?",
-                      {below - static_cast<std::int64_t>(i), NFILE, positions[i]});
-        for (std::size_t i = 0; i < positions.size(); ++i)
-            data.exec("UPDATE tabcalc SET posiz = ? WHERE Nfile = ? AND posiz = ?",
-                      {renumberedLayerPosition(i), NFILE, below - static_cast<std::int64_t>(i)});
-        positions.back() = renumberedLayerPosition(positions.size() - 1);
-    }
-    const std::int64_t posiz = positions.empty() ? kLayerGap : appendedLayerPosition(positions.back());
-    data.exec("INSERT INTO tabcalc (Nfile, posiz, COD, NOME, S, lamda, Cond, mu, densita, ct) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {NFILE, posiz, material.COD, material.NOME, material.Spessore > 0 ? material.Spessore : 0.0,
-               material.LAMDA, material.COND, material.MU, material.DENSITA, material.CT});
-    transaction.commit();
-    return posiz;
 }
 
 } // namespace lumivara

@@ -126,13 +126,12 @@ void FloorLibraryDialog::showEvent(QShowEvent* event) {
 bool FloorLibraryDialog::mayChange() { return ensureDataDatabaseWritable(data_); }
 
 void FloorLibraryDialog::openMaterialArchive() {
-    openAppendingArchive(
-        data_, this, [this] { return currentStructure(); },
-        [this](std::int64_t posiz) {
-            // The new last layer counts at once.
-            layers_->recompute();
-            layers_->selectPosition(posiz);
-        });
+    // Each material double-clicked there becomes the current structure's
+    // last layer, which counts at once.
+    openAppendingArchive(data_, this, [this](const Material& material) {
+        if (currentStructure())
+            layers_->addMaterial(material, LayerPlacement::AtEnd);
+    });
 }
 
 void FloorLibraryDialog::fillCategories() {

@@ -231,7 +231,7 @@ void LayerPanel::codeTyped(int row, const QString& code) {
     if (code.isEmpty())
         return;
     std::optional<Material> material;
-    if (!runGuarded([&] { material = materialByCode(materials_, code.toStdString()); }))
+    if (!runGuarded([&] { material = findMaterial(materials_, code.toStdString()); }))
         return;
     if (!material) {
         // The cell keeps what was typed, for the user to correct.

@@ -170,10 +170,8 @@ void MaterialArchiveDialog::showEvent(QShowEvent* event) {
     captions_.retranslate();
 }
 
-void MaterialArchiveDialog::setAppendTarget(std::function<std::optional<std::string>()> structure,
-                                            std::function<void(std::int64_t posiz)> appended) {
-    structure_ = std::move(structure);
-    appended_ = std::move(appended);
+void MaterialArchiveDialog::setAppendTarget(std::function<void(const Material&)> append) {
+    append_ = std::move(append);
 }
 
 void MaterialArchiveDialog::fillCategories() {
@@ -210,7 +208,7 @@ void MaterialArchiveDialog::selectCode(const QString& COD) {
 }
 
 void MaterialArchiveDialog::positionOn(const std::string& COD) {
-    const auto material = materialByCode(data_, COD);
+    const auto material = findMaterial(data_, COD);
     if (!material)
         return;
     filterCategory(QString::fromStdString(material->Categoria));
@@ -249,7 +247,7 @@ void MaterialArchiveDialog::chooseCurrent() {
     const auto row = editor_->currentRow();
     if (!row)
         return;
-    const auto material = materialByCode(data_, row->cells.value(Code).trimmed().toStdString());
+    const auto material = findMaterial(data_, row->cells.value(Code).trimmed().toStdString());
     if (!material)
         return;
     chosen_ = material;
@@ -257,16 +255,8 @@ void MaterialArchiveDialog::chooseCurrent() {
         accept();
         return;
     }
-    const auto NFILE = structure_ ? structure_() : std::nullopt;
-    if (!NFILE || !ensureDataDatabaseWritable(data_))
-        return;
-    try {
-        const std::int64_t posiz = appendMaterialLayer(data_, *NFILE, *material);
-        if (appended_)
-            appended_(posiz);
-    } catch (const DatabaseError& error) {
-        userInterface().showMessageText(error.what());
-    }
+    if (append_ && ensureDataDatabaseWritable(data_))
+        append_(*material);
 }
 
 void MaterialArchiveDialog::done(int result) {
@@ -285,11 +275,10 @@ std::optional<Material> chooseMaterial(Database& data, QWidget* parent, const Ch
 }
 
 MaterialArchiveDialog* openAppendingArchive(Database& data, QWidget* parent,
-                                            std::function<std::optional<std::string>()> structure,
-                                            std::function<void(std::int64_t posiz)> appended) {
+                                            std::function<void(const Material&)> append) {
     auto* dialog = new MaterialArchiveDialog(data, MaterialArchiveDialog::Mode::Append, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAppendTarget(std::move(structure), std::move(appended));
+    dialog->setAppendTarget(std::move(append));
     dialog->show();
     return dialog;
 }

@@ -39,11 +39,9 @@ public:
     // database attached, or the data database itself).
     MaterialArchiveDialog(Database& data, Mode mode, QWidget* parent = nullptr);
 
-    // Append mode: the library structure a double click adds to (asked at
-    // each double click; nothing appends nothing) and who hears of the new
-    // layer's position.
-    void setAppendTarget(std::function<std::optional<std::string>()> structure,
-                         std::function<void(std::int64_t posiz)> appended);
+    // Append mode: what a double click does with the material (the floor
+    // and ceiling library adds it after its current structure's last layer).
+    void setAppendTarget(std::function<void(const Material&)> append);
 
     // Filters on the category of material `COD` and makes it current.
     void positionOn(const std::string& COD);
@@ -85,8 +83,7 @@ private:
     TableEditor* editor_;
     QLabel* hint_;
     std::optional<Material> chosen_;
-    std::function<std::optional<std::string>()> structure_;
-    std::function<void(std::int64_t)> appended_;
+    std::function<void(const Material&)> append_;
 };
 
 // The archive in selection mode, opened on the category of material `COD`
@@ -96,9 +93,8 @@ std::optional<Material> chooseMaterial(Database& data, QWidget* parent, const Ch
                                        const std::string& COD = {});
 
 // The archive in append mode, shown beside `parent` and deleted when
-// closed: each double click appends to the structure `structure` names.
+// closed: each double click hands the material to `append`.
 MaterialArchiveDialog* openAppendingArchive(Database& data, QWidget* parent,
-                                            std::function<std::optional<std::string>()> structure,
-                                            std::function<void(std::int64_t posiz)> appended);
+                                            std::function<void(const Material&)> append);
 
 } // namespace lumivara::ui

@@ -1,7 +1,7 @@
 // Whether the data database takes changes: a writable copy does and stays
 // byte for byte as it was after the check; a write-protected one (opened
 // read-only, as SQLite opens a file the user cannot write) does not and the
-// user is told; a project without a data database does not either.
+// user is told, attached to a project or opened on its own.
 #include "TestSupport.h"
 #include "app/UserInterface.h"
 #include "data/DataDatabaseAccess.h"
@@ -34,8 +34,6 @@ TEST(DataDatabaseAccess, TellsAWritableDataFileFromAWriteProtectedOne) {
     const std::string before = bytesOf(data);
     Database project(folder.file("project.db"), Database::OpenMode::Create);
 
-    EXPECT_FALSE(dataDatabaseWritable(project)) << "nothing attached";
-
     project.attach(data, "data");
     EXPECT_TRUE(ensureDataDatabaseWritable(project));
     EXPECT_TRUE(ui->messages.empty());
@@ -50,4 +48,9 @@ TEST(DataDatabaseAccess, TellsAWritableDataFileFromAWriteProtectedOne) {
     EXPECT_FALSE(project.inTransaction());
     // The project's own changes go on as before.
     project.exec("CREATE TABLE t (x)");
+
+    Database alone(data);
+    EXPECT_TRUE(dataDatabaseWritable(alone));
+    Database aloneReadOnly(data, Database::OpenMode::ReadOnly);
+    EXPECT_FALSE(dataDatabaseWritable(aloneReadOnly));
 }

@@ -19,10 +19,10 @@ using namespace lumivara::test;
 namespace {
 
 // 20 cm of λ 0.5 and 5 cm of λ 0.05.
-const Material kMasonry{0, "M1", "Muratura", 0.5, 0, 20, 10, 1800, 1000, "Murature"};
-const Material kInsulation{0, "I1", "Isolante", 0.05, 0, 5, 30, 30, 1400, "Isolanti"};
+const Material kMasonry{"M1", "Muratura", "Murature", 0.5, 0, 20, 10, 1800, 1000};
+const Material kInsulation{"I1", "Isolante", "Isolanti", 0.05, 0, 5, 30, 30, 1400};
 // No thickness of its own.
-const Material kScreed{0, "S1", "Massetto", 1.4, 0, 0, 50, 2000, 1000, "Massetti"};
+const Material kScreed{"S1", "Massetto", "Massetti", 1.4, 0, 0, 50, 2000, 1000};
 
 std::vector<std::int64_t> positions(LayerStore& store) {
     std::vector<std::int64_t> result;

@@ -1,9 +1,7 @@
 // The material archive and category tables on a copy of the shipped data
-// database: codes stay unique, a renamed category takes its entries along,
-// and appending a material never writes over a layer.
+// database: codes stay unique and a renamed category takes its entries along.
 #include "TestSupport.h"
 #include "data/Database.h"
-#include "heatloss/FloorLibrary.h"
 #include "heatloss/MaterialArchive.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +26,6 @@ struct DataCopy {
         std::filesystem::copy_file(suiteDir() + "/data.db", folder.file("data.db"));
         data = Database(folder.file("data.db"));
     }
-    std::vector<std::int64_t> positions(const std::string& NFILE) {
-        std::vector<std::int64_t> result;
-        for (const Layer& layer : libraryLayers(data, NFILE))
-            result.push_back(layer.posiz);
-        return result;
-    }
 };
 
 } // namespace
@@ -41,7 +33,7 @@ struct DataCopy {
 TEST(MaterialArchive, CodesAreRequiredAndUnique) {
     startUpOnSuite();
     DataCopy copy;
-    Material material = *materialByCode(copy.data, "ISO01");
+    Material material = *findMaterial(copy.data, "ISO01");
     material.rowid = 0;
     EXPECT_THROW(storeMaterial(copy.data, material), DatabaseError) << "ISO01 is taken";
     material.COD = "";
@@ -53,7 +45,7 @@ TEST(MaterialArchive, CodesAreRequiredAndUnique) {
     // A stored material may keep its own code while the rest changes.
     material.LAMDA = 0.033;
     storeMaterial(copy.data, material);
-    EXPECT_DOUBLE_EQ(materialByCode(copy.data, "ISO99")->LAMDA, 0.033);
+    EXPECT_DOUBLE_EQ(findMaterial(copy.data, "ISO99")->LAMDA, 0.033);
 }
 
 TEST(MaterialArchive, RenamedCategoryTakesItsEntriesAlong) {
@@ -83,38 +75,4 @@ TEST(MaterialArchive, RenamedCategoryTakesItsEntriesAlong) {
         EXPECT_THROW(storeCategory(copy.data, c.table, empty), DatabaseError);
     }
     EXPECT_EQ(archiveMaterials(copy.data, std::string("Nuova d'esempio")).size(), insulants.size());
-}
-
-TEST(MaterialArchive, AppendedLayerGoesAfterTheLastWithoutOverwriting) {
-    startUpOnSuite();
-    DataCopy copy;
-    // F0001 has four layers at 1000000 … 4000000; the screed (5 cm thick in
-    // the archive) goes after them with its thickness, EPS (no usual
-    // thickness) with S 0.
-    ASSERT_EQ(copy.positions("F0001"), (std::vector<std::int64_t>{1000000, 2000000, 3000000, 4000000}));
-    EXPECT_EQ(appendMaterialLayer(copy.data, "F0001", *materialByCode(copy.data, "MAS01")), 5000000);
-    EXPECT_EQ(appendMaterialLayer(copy.data, "F0001", *materialByCode(copy.data, "ISO01")), 6000000);
-    const std::vector<Layer> layers = libraryLayers(copy.data, "F0001");
-    EXPECT_EQ(layers[4].COD, "MAS01");
-    EXPECT_DOUBLE_EQ(layers[4].S, 5);
-    EXPECT_DOUBLE_EQ(layers[4].lamda, 1.4);
-    EXPECT_DOUBLE_EQ(layers[5].S, 0);
-
-    // A structure whose last layer sits at 0 (and one before it below 0):
-    // the layers are renumbered in their order, both kept, and the new one
-    // follows them.
-    copy.data.exec("INSERT INTO elenco (NFILE, DESCR) VALUES ('T0001', 'Prova')");
-    copy.data.exec("INSERT INTO tabcalc (Nfile, posiz, COD, NOME, S) VALUES ('T0001', -7, 'PAV01', 'Piastrelle', 1), "
-                   "('T0001', 0, 'MAS01', 'Massetto', 6)");
-    EXPECT_EQ(appendMaterialLayer(copy.data, "T0001", *materialByCode(copy.data, "CLS02")), 3000000);
-    const std::vector<Layer> renumbered = libraryLayers(copy.data, "T0001");
-    ASSERT_EQ(renumbered.size(), 3u);
-    EXPECT_EQ(renumbered[0].NOME, "Piastrelle");
-    EXPECT_EQ(renumbered[0].posiz, 1000000);
-    EXPECT_EQ(renumbered[1].NOME, "Massetto");
-    EXPECT_EQ(renumbered[1].posiz, 2000000);
-    EXPECT_EQ(renumbered[2].COD, "CLS02");
-    // A structure without layers starts at the first gap.
-    copy.data.exec("INSERT INTO elenco (NFILE, DESCR) VALUES ('T0002', 'Vuota')");
-    EXPECT_EQ(appendMaterialLayer(copy.data, "T0002", *materialByCode(copy.data, "CLS02")), 1000000);
 }

@@ -1,13 +1,19 @@
 // The material archive and the category list on a copy of the shipped data
-// database, attached to a scratch project connection as the program does.
+// database, attached to a scratch project connection as the program does;
+// the structure window and the floor and ceiling library taking their
+// materials and categories from them.
 
 #include "TestSupport.h"
 
 #include "app/Messages.h"
 #include "data/Database.h"
 #include "heatloss/FloorLibrary.h"
+#include "heatloss/HeatLossRecords.h"
 #include "ui/CategoryListDialog.h"
+#include "ui/FloorLibraryDialog.h"
+#include "ui/LayerPanel.h"
 #include "ui/MaterialArchiveDialog.h"
+#include "ui/StructureDialog.h"
 #include "ui/TableEditor.h"
 
 #include <QComboBox>
@@ -19,6 +25,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cmath>
+#include <deque>
 #include <filesystem>
 
 using namespace lumivara;
@@ -50,7 +58,7 @@ int rowOfCode(const QTableWidget* grid, const QString& COD) {
     return -1;
 }
 
-double storedLambda(Database& db, const std::string& COD) { return materialByCode(db, COD)->LAMDA; }
+double storedLambda(Database& db, const std::string& COD) { return findMaterial(db, COD)->LAMDA; }
 
 } // namespace
 
@@ -113,7 +121,7 @@ private slots:
         for (int column = 0; column < typed.size(); ++column)
             dialog.editor()->setCell(0, column, typed[column]);
         QVERIFY(dialog.editor()->postPending());
-        const auto stored = materialByCode(project, "ARG01");
+        const auto stored = findMaterial(project, "ARG01");
         QVERIFY(stored);
         QCOMPARE(stored->Categoria, std::string("Argille d'Abruzzo"));
         QCOMPARE(stored->LAMDA, 0.8);
@@ -174,7 +182,7 @@ private slots:
             dialog.reject();
         }
         QCOMPARE(storedLambda(project, "ISO01"), 0.034);
-        QCOMPARE(materialByCode(project, "MAS04")->Categoria, std::string("Intonaci e lastre"));
+        QCOMPARE(findMaterial(project, "MAS04")->Categoria, std::string("Intonaci e lastre"));
         {
             MaterialArchiveDialog dialog(project, MaterialArchiveDialog::Mode::Select);
             const int row = rowOfCode(dialog.editor()->grid(), QStringLiteral("ISO01"));
@@ -188,12 +196,11 @@ private slots:
     }
 
     // Append mode is non-modal and goes away when closed; each double click
-    // adds the material after the current structure's last layer.
-    void appendModeAddsLayersToTheCurrentStructure() {
-        std::vector<std::int64_t> heard;
-        std::optional<std::string> current("F0001");
-        QPointer<MaterialArchiveDialog> dialog = openAppendingArchive(
-            project, nullptr, [&] { return current; }, [&](std::int64_t posiz) { heard.push_back(posiz); });
+    // hands the material on.
+    void appendModeHandsEachMaterialOn() {
+        std::vector<std::string> appended;
+        QPointer<MaterialArchiveDialog> dialog =
+            openAppendingArchive(project, nullptr, [&](const Material& m) { appended.push_back(m.COD); });
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());
         QCOMPARE(dialog->hint()->text(), messageText(1307_msg));
@@ -202,17 +209,7 @@ private slots:
             dialog->chooseCurrent();
         }
         QVERIFY(dialog->isVisible());
-        QCOMPARE(heard, (std::vector<std::int64_t>{5000000, 6000000}));
-        const std::vector<Layer> layers = libraryLayers(project, "F0001");
-        QCOMPARE(layers.size(), std::size_t{6});
-        QCOMPARE(layers[4].COD, std::string("ISO03"));
-        QCOMPARE(layers[5].COD, std::string("MAS01"));
-        QCOMPARE(layers[5].S, 5.0);
-
-        // Without a current structure nothing is appended.
-        current.reset();
-        dialog->chooseCurrent();
-        QCOMPARE(heard.size(), std::size_t{2});
+        QCOMPARE(appended, (std::vector<std::string>{"ISO03", "MAS01"}));
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
@@ -224,7 +221,8 @@ private slots:
     void readOnlyDataChangesNothing() {
         attachData(true);
         MaterialArchiveDialog dialog(project, MaterialArchiveDialog::Mode::Append);
-        dialog.setAppendTarget([] { return std::optional<std::string>("F0001"); }, [](std::int64_t) {});
+        int appended = 0;
+        dialog.setAppendTarget([&](const Material&) { ++appended; });
         const int row = rowOfCode(dialog.editor()->grid(), QStringLiteral("ISO01"));
         dialog.editor()->grid()->setCurrentCell(row, Column::Lambda);
         dialog.editor()->setCell(row, Column::Lambda, QStringLiteral("0,5"));
@@ -237,7 +235,7 @@ private slots:
         dialog.chooseCurrent();
         QCOMPARE(dialog.chosen()->COD, std::string("ISO01"));
         QCOMPARE((*ui)->messages.size(), std::size_t{2});
-        QCOMPARE(libraryLayers(project, "F0001").size(), std::size_t{4});
+        QCOMPARE(appended, 0);
 
         CategoryListDialog list(project, CategoryTable::Materials);
         list.editor()->insertRow();
@@ -245,6 +243,92 @@ private slots:
         list.accept();
         QCOMPARE((*ui)->messages.size(), std::size_t{3});
         QCOMPARE(std::get<std::int64_t>(*project.scalar("SELECT COUNT(*) FROM CATEG WHERE Categoria = 'Nuova'")), 0);
+    }
+
+    // A wall laid up from two materials picked in the archive: 12 cm solid
+    // brick (λ 0.72, its usual thickness) appended, then 1.5 cm gypsum
+    // plaster (λ 0.40) inserted before it:
+    // R = 0.12 / 0.72 + 0.015 / 0.40 = 0.166667 + 0.0375 = 0.204167,
+    // k = 4.897959.
+    void structureBuiltFromTwoMaterialsChosenInTheArchive() {
+        HeatLossArchive archive;
+        StructureDialog dialog(archive, project);
+        std::deque<QString> picks{QStringLiteral("MUR01"), QStringLiteral("INT01")};
+        QStringList openedOn;
+        dialog.presentChild = [&](QDialog& shown) {
+            auto& materials = dynamic_cast<MaterialArchiveDialog&>(shown);
+            openedOn << materials.categoryFilter()->currentText();
+            materials.filterCategory(std::nullopt);
+            QTableWidget* grid = materials.editor()->grid();
+            grid->setCurrentCell(rowOfCode(grid, picks.front()), Column::Name);
+            picks.pop_front();
+            materials.chooseCurrent();
+            return materials.result() == QDialog::Accepted;
+        };
+        dialog.show();
+        dialog.findChild<QLineEdit*>(QStringLiteral("description"))->setText(QStringLiteral("Muro intonacato"));
+        dialog.typeSelector()->setCurrentIndex(dialog.typeSelector()->findData(QVariant::fromValue<qlonglong>(4)));
+        dialog.findChild<QLineEdit*>(QStringLiteral("transmittance"))->setText(QStringLiteral("1"));
+        dialog.findChild<QPushButton*>(QStringLiteral("addButton"))->click();
+        QCOMPARE(archive.structures.size(), std::size_t{1});
+
+        dialog.findChild<QPushButton*>(QStringLiteral("appendLayer"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("insertLayer"))->click();
+        QVERIFY(picks.empty());
+        // The second time the archive opened on the current layer's category.
+        QCOMPARE(openedOn, (QStringList{QString(), QStringLiteral("Murature")}));
+        const QTableWidget* layers = dialog.layers()->grid();
+        QCOMPARE(cell(layers, 0, LayerPanel::Code), QStringLiteral("INT01"));
+        QCOMPARE(cell(layers, 1, LayerPanel::Code), QStringLiteral("MUR01"));
+        QCOMPARE(cell(layers, 1, LayerPanel::Thickness), QStringLiteral("12"));
+        QVERIFY(std::abs(archive.structures.front().k - 4.897959) < 1e-6);
+        QCOMPARE(cell(dialog.list(), 0, StructureDialog::Transmittance), QStringLiteral("4.898"));
+    }
+
+    // The library's material archive button opens the archive beside it;
+    // each double click there adds a last layer to the current
+    // structure and the resistance follows. F0001 (R 0.237506 by hand in
+    // the library test) gains 5 cm of cement screed (λ 1.4, its usual
+    // thickness): R = 0.237506 + 0.05 / 1.4 = 0.273220, shown "0.27".
+    // Its new-category button edits the structure categories, where a name
+    // with a quote filters like any other.
+    void libraryAppendsFromTheArchiveBesideIt() {
+        FloorLibraryDialog library(project);
+        library.presentChild = [](QDialog& shown) {
+            auto& list = dynamic_cast<CategoryListDialog&>(shown);
+            list.editor()->insertRow();
+            list.editor()->setCell(list.editor()->grid()->rowCount() - 1, 0, QStringLiteral("Solai d'esempio"));
+            list.accept();
+            return true;
+        };
+        library.show();
+        library.select(QStringLiteral("F0001"));
+        auto* open = library.findChild<QPushButton*>(QStringLiteral("materialArchiveButton"));
+        open->click();
+        const auto archives = library.findChildren<MaterialArchiveDialog*>();
+        QCOMPARE(archives.size(), 1);
+        MaterialArchiveDialog& materials = *archives.front();
+        QVERIFY(materials.isVisible());
+        QVERIFY(!materials.isModal());
+        QTableWidget* grid = materials.editor()->grid();
+        grid->setCurrentCell(rowOfCode(grid, QStringLiteral("MAS01")), Column::Name);
+        materials.chooseCurrent();
+        const std::vector<Layer> layers = libraryLayers(project, "F0001");
+        QCOMPARE(layers.size(), std::size_t{5});
+        QCOMPARE(layers.back().COD, std::string("MAS01"));
+        QCOMPARE(layers.back().posiz, std::int64_t{5000000});
+        QCOMPARE(layers.back().S, 5.0);
+        QCOMPARE(library.resistanceText(), QStringLiteral("0.27"));
+        const double KNORM = std::get<double>(*project.scalar("SELECT KNORM FROM elenco WHERE NFILE = 'F0001'"));
+        QVERIFY(std::abs(KNORM - 1 / 0.273220) < 1e-4);
+        saveShot(library);
+
+        library.findChild<QPushButton*>(QStringLiteral("newCategoryButton"))->click();
+        QVERIFY(library.categoryFilter()->findText(QStringLiteral("Solai d'esempio")) >= 0);
+        library.filterCategory(QStringLiteral("Solai d'esempio"));
+        QCOMPARE(library.list()->rowCount(), 0);
+        library.filterCategory(QStringLiteral("Solai intermedi"));
+        QVERIFY(library.list()->rowCount() > 0);
     }
 };
 
