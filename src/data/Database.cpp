@@ -4,9 +4,6 @@
 
 #include <strings.h>
 
-#include <mutex>
-#include <unordered_map>
-
 namespace lumivara {
 
 DatabaseError::DatabaseError(const std::string& message, std::string sql, int code)
@@ -16,101 +13,34 @@ bool DatabaseError::isNotADatabase() const { return (code_ & 0xff) == SQLITE_NOT
 
 bool DatabaseError::isBusy() const { return (code_ & 0xff) == SQLITE_BUSY || (code_ & 0xff) == SQLITE_LOCKED; }
 
-// ----------------------------------------------------------- StatementCache
-
-// Idle statements, reset and unbound, by their text. A statement in use is
-// out of the cache, so two live statements of one text never share one.
-// Shared with every statement taken from it: a statement that outlives its
-// connection's close finalizes itself instead of going back.
-class StatementCache {
-public:
-    ~StatementCache() { clear(); }
-
-    sqlite3_stmt* take(const std::string& sql) {
-        std::lock_guard lock(mutex_);
-        auto found = idle_.find(sql);
-        if (found == idle_.end())
-            return nullptr;
-        sqlite3_stmt* stmt = found->second;
-        idle_.erase(found);
-        return stmt;
-    }
-
-    void giveBack(const std::string& sql, sqlite3_stmt* stmt) {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        std::lock_guard lock(mutex_);
-        if (open_ && idle_.size() < capacity && idle_.emplace(sql, stmt).second)
-            return;
-        sqlite3_finalize(stmt);
-    }
-
-    // Finalizes what is idle; with closing, nothing comes back afterwards.
-    void clear(bool closing = false) {
-        std::lock_guard lock(mutex_);
-        for (auto& [sql, stmt] : idle_)
-            sqlite3_finalize(stmt);
-        idle_.clear();
-        open_ = open_ && !closing;
-    }
-
-private:
-    // Texts built with values in them would fill it without end.
-    static constexpr std::size_t capacity = 64;
-    std::mutex mutex_;
-    std::unordered_map<std::string, sqlite3_stmt*> idle_;
-    bool open_ = true;
-};
-
 // ---------------------------------------------------------------- Statement
 
-Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) { compile(); }
-
-Statement::Statement(sqlite3* db, const std::string& sql, std::shared_ptr<StatementCache> cache)
-    : db_(db), sql_(sql), cache_(std::move(cache)) {
-    stmt_ = cache_ ? cache_->take(sql_) : nullptr;
-    if (!stmt_)
-        compile();
-}
-
-void Statement::compile() {
+Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, &tail);
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail);
     if (rc != SQLITE_OK) {
-        std::string message = sqlite3_errmsg(db_);
+        std::string message = sqlite3_errmsg(db);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw DatabaseError(message, sql_, sqlite3_extended_errcode(db_));
+        throw DatabaseError(message, sql, sqlite3_extended_errcode(db));
     }
     if (!stmt_)
-        throw DatabaseError("empty statement", sql_);
+        throw DatabaseError("empty statement", sql);
 }
 
-namespace {
-
-void release(sqlite3_stmt* stmt, const std::string& sql, StatementCache* cache) {
-    if (cache && stmt)
-        cache->giveBack(sql, stmt);
-    else
-        sqlite3_finalize(stmt);
-}
-
-} // namespace
-
-Statement::~Statement() { release(stmt_, sql_, cache_.get()); }
+Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_), sql_(std::move(other.sql_)), cache_(std::move(other.cache_)) {
+    : db_(other.db_), stmt_(other.stmt_), sql_(std::move(other.sql_)) {
     other.stmt_ = nullptr;
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        release(stmt_, sql_, cache_.get());
+        sqlite3_finalize(stmt_);
         db_ = other.db_;
         stmt_ = other.stmt_;
         sql_ = std::move(other.sql_);
-        cache_ = std::move(other.cache_);
         other.stmt_ = nullptr;
     }
     return *this;
@@ -242,7 +172,6 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
         db_ = nullptr;
         throw DatabaseError(message + ": " + path, {}, code);
     }
-    statements_ = std::make_shared<StatementCache>();
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
     // A file that is not a database opens fine and fails on first read: read now.
@@ -250,7 +179,8 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
         exec("PRAGMA foreign_keys = OFF");
         scalar("SELECT count(*) FROM sqlite_master");
     } catch (const DatabaseError& e) {
-        close();
+        sqlite3_close(db_);
+        db_ = nullptr;
         throw DatabaseError(std::string(e.what()) + ": " + path, {}, e.code());
     }
 }
@@ -258,8 +188,7 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
 Database::~Database() { close(); }
 
 Database::Database(Database&& other) noexcept
-    : db_(other.db_), statements_(std::move(other.statements_)), path_(std::move(other.path_)),
-      openTransactions_(other.openTransactions_) {
+    : db_(other.db_), path_(std::move(other.path_)), openTransactions_(other.openTransactions_) {
     other.db_ = nullptr;
     other.openTransactions_ = 0;
 }
@@ -268,7 +197,6 @@ Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         close();
         db_ = other.db_;
-        statements_ = std::move(other.statements_);
         path_ = std::move(other.path_);
         openTransactions_ = other.openTransactions_;
         other.db_ = nullptr;
@@ -278,9 +206,6 @@ Database& Database::operator=(Database&& other) noexcept {
 }
 
 void Database::close() {
-    if (statements_)
-        statements_->clear(true);
-    statements_.reset();
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -306,13 +231,7 @@ void Database::exec(const std::string& sql, const std::vector<SqlValue>& params)
 Statement Database::prepare(const std::string& sql) {
     if (!db_)
         throw DatabaseError("database not open", sql);
-    return Statement(db_, sql, statements_);
-}
-
-// Statements compiled against a schema that is about to go are not kept.
-void Database::forgetStatements() {
-    if (statements_)
-        statements_->clear();
+    return Statement(db_, sql);
 }
 
 std::optional<SqlValue> Database::scalar(const std::string& sql, const std::vector<SqlValue>& params) {
@@ -328,14 +247,10 @@ void Database::attach(const std::string& path, const std::string& alias) {
     {
         Database probe(path, OpenMode::ReadOnly);
     }
-    forgetStatements();
     exec("ATTACH DATABASE ? AS " + quoteIdentifier(alias), {path});
 }
 
-void Database::detach(const std::string& alias) {
-    forgetStatements();
-    exec("DETACH DATABASE " + quoteIdentifier(alias));
-}
+void Database::detach(const std::string& alias) { exec("DETACH DATABASE " + quoteIdentifier(alias)); }
 
 bool Database::isAttached(const std::string& alias) {
     Statement st = prepare("PRAGMA database_list");
@@ -346,7 +261,6 @@ bool Database::isAttached(const std::string& alias) {
 }
 
 bool Database::replaceContentWith(Database& source) {
-    forgetStatements();
     sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source.db_, "main");
     if (!backup)
         throw DatabaseError(std::string(sqlite3_errmsg(db_)) + ": " + path_);
@@ -395,7 +309,7 @@ bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_)
 // the outermost commits it.
 Transaction::Transaction(Database& db)
     : db_(db), savepoint_("lumivara_change_" + std::to_string(db.openTransactions_)) {
-    db_.prepare("SAVEPOINT " + savepoint_).run();
+    db_.exec("SAVEPOINT " + savepoint_);
     ++db_.openTransactions_;
 }
 
@@ -409,10 +323,10 @@ Transaction::~Transaction() {
         // is nothing left to go back to.
         try {
             if (db_.openTransactions_ == 0) {
-                db_.prepare("ROLLBACK").run();
+                db_.exec("ROLLBACK");
             } else {
-                db_.prepare("ROLLBACK TO " + savepoint_).run();
-                db_.prepare("RELEASE " + savepoint_).run();
+                db_.exec("ROLLBACK TO " + savepoint_);
+                db_.exec("RELEASE " + savepoint_);
             }
         } catch (...) {
         }
@@ -420,7 +334,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    db_.prepare("RELEASE " + savepoint_).run();
+    db_.exec("RELEASE " + savepoint_);
     --db_.openTransactions_;
     done_ = true;
 }

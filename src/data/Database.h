@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,16 +35,10 @@ private:
 
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
-// The compiled statements a connection keeps for reuse (see Database::prepare).
-class StatementCache;
-
 class Statement {
 public:
     Statement() = default;
     Statement(sqlite3* db, const std::string& sql);
-    // Takes the statement from the cache when it holds one for this text; the
-    // statement goes back there, reset, when this object is destroyed.
-    Statement(sqlite3* db, const std::string& sql, std::shared_ptr<StatementCache> cache);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -84,11 +77,9 @@ public:
 
 private:
     void check(int rc) const;
-    void compile();
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
-    std::shared_ptr<StatementCache> cache_;
 };
 
 class Database {
@@ -113,9 +104,6 @@ public:
     void exec(const std::string& sql);
     // Runs one statement with bound parameters.
     void exec(const std::string& sql, const std::vector<SqlValue>& params);
-    // Statements are compiled once per connection and text: a calculation
-    // that deletes thousands of circuits one by one runs the same few
-    // statements each time.
     Statement prepare(const std::string& sql);
 
     // The first column of the first row, or nothing when there is no row.
@@ -145,9 +133,7 @@ public:
 
 private:
     friend class Transaction;
-    void forgetStatements();
     sqlite3* db_ = nullptr;
-    std::shared_ptr<StatementCache> statements_;
     std::string path_;
     int openTransactions_ = 0;
 };
