@@ -240,10 +240,10 @@ def spanning_rows(pairs, widths, size=18, align="ql", keep=False):
 LANGUAGES = ["ITA", "ENG", "ESP", "FRA", "GER", "POR"]
 
 T = {
-    "title": ["RELAZIONE TECNICA", "TECHNICAL REPORT", "INFORME TÉCNICO", "RAPPORT TECHNIQUE",
-              "TECHNISCHER BERICHT", "RELATÓRIO TÉCNICO"],
-    "doc_title": ["Relazione tecnica", "Technical report", "Informe técnico", "Rapport technique",
-                  "Technischer Bericht", "Relatório técnico"],
+    "title": ["RELAZIONE TECNICA", "TECHNICAL REPORT", "MEMORIA TÉCNICA", "NOTE TECHNIQUE",
+              "TECHNISCHER BERICHT", "MEMÓRIA DESCRITIVA"],
+    "doc_title": ["Relazione tecnica", "Technical report", "Memoria técnica", "Note technique",
+                  "Technischer Bericht", "Memória descritiva"],
     "subtitle": ["Impianto di riscaldamento a pavimento radiante", "Radiant floor heating system",
                  "Instalación de calefacción por suelo radiante", "Installation de chauffage par plancher rayonnant",
                  "Fußbodenheizung (Flächenheizung)", "Instalação de aquecimento por piso radiante"],
@@ -266,16 +266,16 @@ T = {
     "room": ["Ambiente", "Room", "Local", "Pièce", "Raum", "Comparti\xadmento"],
     "floor_area": ["Superficie ambiente [m²]", "Floor area [m²]", "Superficie del local [m²]",
                    "Surface de la pièce [m²]", "Raumfläche [m²]", "Área do compartimento [m²]"],
-    "demand": ["Fabbisogno termico [W]", "Heat demand [W]", "Demanda térmica [W]", "Besoin thermique [W]",
-               "Heizlast [W]", "Necessidade térmica [W]"],
-    "panel_area": ["Superficie riscaldata [m²]", "Heated area [m²]", "Superficie calefactada [m²]",
-                   "Surface chauffée [m²]", "Beheizte Fläche [m²]", "Área aquecida [m²]"],
+    "demand": ["Fabbisogno termico [W]", "Heat load [W]", "Demanda térmica [W]", "Besoin thermique [W]",
+               "Heizlast [W]", "Necessidades térmicas [W]"],
+    "panel_area": ["Superficie pannel\xadlabile [m²]", "Heated area [m²]", "Superficie radiante [m²]",
+                   "Surface chauffante [m²]", "Beleg\xadfläche [m²]", "Área radiante [m²]"],
     "balance": ["Bilancio di potenza [W]", "Power balance [W]", "Balance de potencia [W]",
                 "Bilan de puissance [W]", "Leistungsbilanz [W]", "Balanço de potência [W]"],
     "perimeter_area": ["Zona marginale [m²]", "Perimeter zone [m²]", "Zona perimetral [m²]",
-                       "Zone de bordure [m²]", "Randzone [m²]", "Zona periférica [m²]"],
+                       "Zone périphérique [m²]", "Randzone [m²]", "Zona periférica [m²]"],
     "gain": ["Apporto dai passaggi [W]", "Gain from supply runs [W]", "Aporte de los pasos [W]",
-             "Apport des passages [W]", "Gewinn aus Anbindeleitungen [W]", "Ganho das passagens [W]"],
+             "Apport des passages [W]", "Gewinn aus Durchgängen [W]", "Ganho das passagens [W]"],
     "room_temp": ["Temperatura ambiente [°C]", "Room temperature [°C]", "Temperatura ambiente [°C]",
                   "Température ambiante [°C]", "Raumtemperatur [°C]", "Temperatura ambiente [°C]"],
     "temp_below": ["Temperatura locale sottostante [°C]", "Temperature below [°C]",
@@ -297,22 +297,22 @@ T = {
                     "Vorlauftemperatur", "Temperatura de ida da água"],
     "no": ["N.", "No.", "N.º", "N°", "Nr.", "N.º"],
     "area": ["Sup.", "Area", "Sup.", "Surf.", "Fläche", "Área"],
-    "occupied": ["Zona soggiorno", "Occupied zone", "Zona de permanencia", "Zone de séjour",
+    "occupied": ["Zona soggiornale", "Occupied zone", "Zona de permanencia", "Zone de séjour",
                  "Aufenthaltszone", "Zona de permanência"],
-    "perimeter": ["Zona marginale", "Perimeter zone", "Zona perimetral", "Zone de bordure", "Randzone",
+    "perimeter": ["Zona marginale", "Perimeter zone", "Zona perimetral", "Zone périphérique", "Randzone",
                   "Zona periférica"],
-    "spacing": ["Passo", "Spacing", "Paso", "Pas", "VA", "Passo"],
+    "spacing": ["Passo", "Spacing", "Paso", "Pas", "Ab\xadstand", "Espaça\xadmento"],
     "total_short": ["totale", "total", "total", "totale", "ges.", "total"],
-    "per_short": ["marg.", "perim.", "perim.", "bord.", "RZ", "perif."],
+    "per_short": ["marg.", "perim.", "perim.", "pé\xadriph.", "RZ", "perif."],
     "occ_short": ["sogg.", "occup.", "perm.", "séjour", "AZ", "perm."],
     "lengths": ["Lunghezze [m]", "Lengths [m]", "Longitudes [m]", "Longueurs [m]", "Längen [m]",
                 "Comprimentos [m]"],
     "circuit_len": ["circuito", "circuit", "circuito", "circuit", "Kreis", "circuito"],
-    "supply_len": ["adduz.", "supply", "acom.", "racc.", "Anbind.", "ligação"],
+    "supply_len": ["adduz.", "conn.", "conex.", "racc.", "Anbind.", "ligação"],
     "flow": ["Portata", "Flow", "Caudal", "Débit", "Durchfl.", "Caudal"],
     "power": ["Poten\xadza", "Output", "Poten\xadcia", "Puis\xadsance", "Leis\xadtung", "Potên\xadcia"],
     "valve": ["Valvola", "Valve", "Válvula", "Vanne", "Ventil", "Válvula"],
-    "setting": ["taratura", "setting", "reglaje", "réglage", "Einst.", "regul."],
+    "setting": ["taratura", "setting", "pre\xadajuste", "réglage", "Vor\xadeinst.", "regul."],
     "manifolds": ["Collettori", "Manifolds", "Colectores", "Collecteurs", "Verteiler", "Coletores"],
     "circuits": ["Circuiti", "Circuits", "Circuitos", "Circuits", "Heizkreise", "Circuitos"],
     "power_up": ["Potenza verso l'alto [W]", "Upward output [W]", "Potencia hacia arriba [W]",
@@ -352,22 +352,22 @@ T = {
                     "Pièces en déficit de puissance", "Unterversorgte Räume",
                     "Compartimentos em défice de potência"],
     "short_note": ["Sono elencati gli ambienti la cui potenza resa è inferiore al fabbisogno di almeno il 3 %.",
-                   "Listed are the rooms whose output falls short of their heat demand by 3 % or more.",
-                   "Se indican los locales cuya potencia cedida es inferior a la demanda en un 3 % o más.",
+                   "Listed are the rooms whose output falls short of their heat load by 3 % or more.",
+                   "Se indican los locales cuya potencia cedida es inferior a la demanda térmica en un 3 % o más.",
                    "Sont indiquées les pièces dont la puissance émise est inférieure au besoin d'au moins 3 %.",
                    "Aufgeführt sind die Räume, deren Wärmeabgabe die Heizlast um 3 % oder mehr unterschreitet.",
-                   "Indicam-se os compartimentos cuja potência emitida fica 3 % ou mais abaixo da necessidade."],
+                   "Indicam-se os compartimentos cuja potência emitida fica 3 % ou mais abaixo das necessidades térmicas."],
     "description": ["Descrizione", "Description", "Descripción", "Description", "Bezeichnung", "Descrição"],
     "deviation": ["Scarto [%]", "Deviation [%]", "Desviación [%]", "Écart [%]", "Abweichung [%]", "Desvio [%]"],
     "circuit_list": ["Circuiti e passaggi", "Circuits and supply runs", "Circuitos y pasos",
-                     "Circuits et passages", "Heizkreise und Anbindeleitungen", "Circuitos e passagens"],
+                     "Circuits et passages", "Heizkreise und Durchgänge", "Circuitos e passagens"],
     "covering": ["Pavimento", "Floor covering", "Pavimento", "Revêtement", "Bodenbelag", "Pavimento"],
     "runs_through": ["Passaggi negli ambienti", "Runs through rooms", "Pasos por locales",
                      "Passages dans les pièces", "Durch Räume", "Passagens por comparti\xadmentos"],
     "run_length": ["Lungh. [m]", "Length [m]", "Long. [m]", "Long. [m]", "Länge [m]", "Compr. [m]"],
     "runs": ["Passaggi di tubazioni in altri ambienti", "Supply runs through other rooms",
              "Pasos de tuberías por otros locales", "Passages de tubes dans d'autres pièces",
-             "Anbindeleitungen durch andere Räume", "Passagens de tubos por outros compartimentos"],
+             "Durchgänge durch andere Räume", "Passagens de tubos por outros compartimentos"],
     "room_crossed": ["Ambiente attraversato", "Room crossed", "Local atravesado", "Pièce traversée",
                      "Durchquerter Raum", "Compartimento atravessado"],
     "note": ["Nota", "Note", "Nota", "Note", "Hinweis", "Nota"],
@@ -440,7 +440,7 @@ def masks(t):
                                sum(widths[11:13]), 0] + widths[13:]
     units = ["", "", "[m²]", t["spacing"] + " [mm]", "q [W/m²]", "θF [°C]", "A [m²]",
              t["spacing"] + " [mm]", "q [W/m²]", "θF [°C]", "A [m²]", t["circuit_len"],
-             t["supply_len"], "[K]", "[daPa]", "[l/h]", "[W]", t["setting"]]
+             t["supply_len"], "[K]", "[daPa]", "[kg/h]", "[W]", t["setting"]]
     m["ROOMEND"] = (
         "\\pard\\plain\\sb80\\sa120\\keepn\\f0\\fs18 {\\b %s:} |1| \\'b0C\\par\r\n" % rtf(t["supply_temp"])
         + header_row(top, top_widths, size=12, where="circuit table", keep=True)
@@ -453,7 +453,7 @@ def masks(t):
     man_widths = [1200, 1120, 1020, 1000, 1100, 1240, 1100, 1100, 1324]
     m["MANHEAD"] = heading(t["manifolds"], 1, new_page=True)
     m["MANCOLS"] = header_row([t["manifold"], t["panel_area"], t["circuits"], t["supply_temp_short"],
-                               t["flow"] + " [l/h]", t["pressure"], t["power_up"], t["power_down"], t["power_total"]],
+                               t["flow"] + " [kg/h]", t["pressure"], t["power_up"], t["power_down"], t["power_total"]],
                               man_widths, size=15, where="manifold table")
     m["MANROW"] = table_row([(field(1), "ql")] + [(field(n), "qr") for n in range(2, 10)], man_widths, size=16)
     m["MANROWDN"] = table_row([(field(1), "ql"), ("", "qr")] + [(field(n), "qr") for n in range(2, 9)],
@@ -483,7 +483,7 @@ def masks(t):
     top_widths = list_widths[:3] + [sum(list_widths[3:6]), 0, 0, sum(list_widths[6:8]), 0] + list_widths[8:10] \
         + [sum(list_widths[10:12]), 0] + list_widths[12:]
     sub_cells = ["", "", "", t["total_short"], t["per_short"], t["occ_short"], t["per_short"], t["occ_short"], "",
-                 "", t["supply_len"], t["circuit_len"], "[l/h]", t["setting"], ""]
+                 "", t["supply_len"], t["circuit_len"], "[kg/h]", t["setting"], ""]
     m["CLISTHD"] = (heading(t["circuit_list"], 1)
                     + header_row(top_cells, top_widths, size=12, where="circuit list")
                     + header_row(sub_cells, list_widths, size=12, where="circuit list units"))

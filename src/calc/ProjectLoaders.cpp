@@ -1,5 +1,6 @@
 // Filling the working arrays from the project's tables. Values that are not
 // finite numbers read as 0, so a damaged file cannot poison the calculation.
+#include "app/Messages.h"
 #include "app/Numbers.h"
 #include "app/TextOps.h"
 #include "app/UserInterface.h"
@@ -127,8 +128,8 @@ std::optional<std::int64_t> ProjectCalculation::LoadRooms(const std::vector<Room
         return std::nullopt;
     const std::int64_t limit = floorLimitFor(theta);
     std::ostringstream text;
-    text << "La Temperatura dell' Ambiente " << warmest->Amb() << "(" << warmest->sizing.input.desc << ") è di "
-         << formatFixed(theta, 1) << "[°C]." << "La Temp.Max.Pavimento sarà posta a " << limit << "[°C]";
+    text << msg(97010_msg) << ' ' << warmest->Amb() << "(" << warmest->sizing.input.desc << ") " << msg(97011_msg)
+         << ' ' << formatFixed(theta, 1) << "[°C]. " << msg(97012_msg) << ' ' << limit << "[°C]";
     userInterface().showMessageText(text.str());
     return limit;
 }

@@ -1,4 +1,5 @@
 #include "app/JsonText.h"
+#include "app/FixedTexts.h"
 #include "app/Numbers.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
@@ -131,7 +132,8 @@ void printText(const ordered_json& results) {
                   << r["V_XNcircric"] << "  spacing " << r["V_XRespassoN"].get<std::string>() << "/"
                   << r["V_XMarpassoN"].get<std::string>() << "  sigma " << r["V_DeltaT"] << " K  floor "
                   << r["V_Tpavimento"] << " C  balance " << r["V_PRes"] << " W "
-                  << r["V_Pabbat_pc"].get<std::string>() << "  " << r["V_warner"].get<std::string>() << '\n';
+                  << r["V_Pabbat_pc"].get<std::string>() << "  "
+                  << displayText(r["V_warner"].get<std::string>()) << '\n';
         printNotes(r);
     }
     std::cout << "Circuits\n";
@@ -140,8 +142,8 @@ void printText(const ordered_json& results) {
                   << c["Codicecollettore"].get<std::string>() << "  " << c["V_RespassoN"].get<std::string>() << "/"
                   << c["V_MarPassoN"].get<std::string>() << "  " << c["V_SupRicT"] << " m2  " << c["V_lungtot"]
                   << " m  sigma " << c["V_tc"] << " K  " << c["V_Port_tot"] << " kg/h  " << c["V_Dp"]
-                  << " daPa  valve " << c["V_valv"].get<std::string>() << "  " << c["V_warning"].get<std::string>()
-                  << '\n';
+                  << " daPa  valve " << c["V_valv"].get<std::string>() << "  "
+                  << displayText(c["V_warning"].get<std::string>()) << '\n';
         printNotes(c);
     }
     std::cout << "Manifolds\n";

@@ -1,5 +1,6 @@
 #include "data/ProjectJson.h"
 
+#include "app/FixedTexts.h"
 #include "app/Messages.h"
 #include "app/TextOps.h"
 #include "data/ProjectJsonReading.h"
@@ -121,7 +122,7 @@ void importProject(TDMPannNew& module, const json& project) {
     for (std::size_t i = 0; i < records.rooms.size(); ++i) {
         Room& room = records.rooms[i];
         if (auto failure = module.prepareRoom(room))
-            throw ProjectImportError(roomName(room, i) + ": " + *failure);
+            throw ProjectImportError(roomName(room, i) + ": " + displayText(*failure));
         insertRecord(db, room);
     }
     insertAll(db, records.manifolds);

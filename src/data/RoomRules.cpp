@@ -5,6 +5,7 @@
 #include "data/RoomValidation.h"
 #include "data/TDMPannNew.h"
 
+#include "app/FixedTexts.h"
 #include "app/UserInterface.h"
 
 namespace lumivara {
@@ -84,9 +85,9 @@ bool TDMPannNew::postRoom(Room& room, std::optional<int> focusedNodeImage) {
     }
     RoomCheck check = checkRoom(room);
     if (check.failure)
-        userInterface().showMessageText(*check.failure);
+        userInterface().showMessageText(displayText(*check.failure));
     if (check.coveringMissing)
-        userInterface().showMessageText(coveringMissingText());
+        userInterface().showMessageText(displayText(coveringMissingText()));
     if (check.failure)
         return false;
     completeRoom(room);

@@ -66,6 +66,18 @@ double numberOf(const SqlValue& value) {
     return 0.0;
 }
 
+BillOutcome runBillCommandOnce(Database& project, const BillInput& input, const BillProgress& progress) {
+    Transaction change(project);
+    storeSpacings(project, input.spacings);
+    storeCircuitLengths(project, input.circuits);
+    BillOutcome outcome;
+    outcome.pipes = rolls::assignProjectRolls(project, input.circuits);
+    outcome.totals = recomputeBill(project, progress);
+    outcome.warnings = billWarnings(project);
+    change.commit();
+    return outcome;
+}
+
 } // namespace
 
 BillInput billInputFromCalculation(TDMPannNew& module) {
@@ -127,22 +139,6 @@ BillTotals recomputeBill(Database& project, const BillProgress& progress) {
     report(progress, 100);
     return totals;
 }
-
-namespace {
-
-BillOutcome runBillCommandOnce(Database& project, const BillInput& input, const BillProgress& progress) {
-    Transaction change(project);
-    storeSpacings(project, input.spacings);
-    storeCircuitLengths(project, input.circuits);
-    BillOutcome outcome;
-    outcome.pipes = rolls::assignProjectRolls(project, input.circuits);
-    outcome.totals = recomputeBill(project, progress);
-    outcome.warnings = billWarnings(project);
-    change.commit();
-    return outcome;
-}
-
-} // namespace
 
 BillOutcome runBillCommand(Database& project, const BillInput& input, const BillProgress& progress) {
     refuseWhatIsMissing(project);

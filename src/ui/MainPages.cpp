@@ -154,8 +154,8 @@ void createGeneralDataPage(MainPages& p) {
     addRows(p, p.dxDBInspector7, "TXDatigen", "circuits", 2476_msg,
             {{"MaxPa", 2478_msg, Kind::Number, 0, 0, "daPa"}, {"Maxlung", 2477_msg, Kind::Number, 0, 0, "m"}});
     addRows(p, p.dxDBInspector7, "TXDatigen", "waterdrop", 2479_msg,
-            {{"Mindtls", 4384_msg, Kind::Number, 1, 0, "°C"}, {"Maxdtls", 4385_msg, Kind::Number, 1, 0, "°C"},
-             {"Mindtal", 4382_msg, Kind::Number, 1, 0, "°C"}, {"Maxdtal", 4383_msg, Kind::Number, 1, 0, "°C"}});
+            {{"Mindtls", 4384_msg, Kind::Number, 1, 0, "K"}, {"Maxdtls", 4385_msg, Kind::Number, 1, 0, "K"},
+             {"Mindtal", 4382_msg, Kind::Number, 1, 0, "K"}, {"Maxdtal", 4383_msg, Kind::Number, 1, 0, "K"}});
     addRows(p, p.dxDBInspector7, "TXDatigen", "heatloss", 2510_msg,
             {{"IncrIntermittenza", 803_msg, Kind::Number, 2},
              {"Temp_esterna", 4408_msg, Kind::Number, 1, 0, "°C"}});
@@ -309,11 +309,11 @@ void createCircuitPage(MainPages& p) {
              {"V_TPavMax", 81010_msg, Kind::Number, 1, RO, "°C"},
              {"V_MarTemp", 2544_msg, Kind::Number, 1, RO, "°C"},
              {"V_lungtot", 2545_msg, Kind::Number, 1, RO, "m"},
-             {"V_tc", 4396_msg, Kind::Number, 1, RO, "°C"},
+             {"V_tc", 4396_msg, Kind::Number, 1, RO, "K"},
              {"V_Dp", 2540_msg, Kind::Number, 0, RO, "daPa"},
              {"V_SupRicT", 2546_msg, Kind::Number, 2, RO, "m²"},
              {"V_Port_tot", 2564_msg, Kind::Number, 0, RO, "kg/h"},
-             {"V_pot_alto", 2530_msg, Kind::Number, 0, RO, "W"},
+             {"V_pot_alto", 1077_msg, Kind::Number, 0, RO, "W"},
              {"V_valv", 2539_msg, Kind::Text, 0, RO | RIGHT},
              {"V_RespassoN", 2541_msg, Kind::Text, 0, RO | RIGHT, "mm"},
              {"V_MarPassoN", 2542_msg, Kind::Text, 0, RO | RIGHT, "mm"},
@@ -401,7 +401,7 @@ void createResultsPage(MainPages& p) {
              {"V_lungtot", 3861_msg, Kind::Number, 1, RO, "m"},
              {"V_lungCirc", 3862_msg, Kind::Number, 1, RO, "m"},
              {"V_lungColl", 3361_msg, Kind::Number, 1, RO, "m"},
-             {"V_tc", 3300_msg, Kind::Number, 1, RO, "°C"},
+             {"V_tc", 3300_msg, Kind::Number, 1, RO, "K"},
              {"V_Dp", 3019_msg, Kind::Number, 0, RO, "daPa"}});
     addRows(p, p.dxDBInspector8, "TXCircuiti", "other", 2525_msg,
             {{"V_Port_tot", 3863_msg, Kind::Number, 0, RO, "kg/h"},

@@ -1,5 +1,6 @@
 #include "ui/ResultValues.h"
 
+#include "app/FixedTexts.h"
 #include "data/CalculationResults.h"
 
 #include <QString>
@@ -9,6 +10,8 @@ namespace lumivara::ui {
 namespace {
 
 QVariant text(const std::string& value) { return QString::fromStdString(value); }
+// Warnings and notes keep their fixed texts; the page shows them in the user's language.
+QVariant shown(const std::string& value) { return QString::fromStdString(displayText(value)); }
 QVariant whole(std::int64_t value) { return static_cast<qlonglong>(value); }
 // Notes on one line, each ending where the next begins; empty when none.
 QVariant notes(const std::vector<std::string>& lines) {
@@ -27,7 +30,7 @@ QVariantMap roomResultValues(const CalculationResults& results, std::int64_t Amb
     return {
         {"V_ncirceff", whole(room->V_ncirceff)},     {"V_PRes", room->V_PRes},
         {"V_Pcol", room->V_Pcol},                    {"V_sup_di_pass", room->V_sup_di_pass},
-        {"V_Lung_di_pass", room->V_Lung_di_pass},    {"V_warner", text(room->V_warner)},
+        {"V_Lung_di_pass", room->V_Lung_di_pass},    {"V_warner", shown(room->V_warner)},
         {"V_XNcircric", whole(room->V_XNcircric)},   {"V_XRespassoN", text(room->V_XRespassoN)},
         {"V_XMarpassoN", text(room->V_XMarpassoN)},
         {"V_TPavMax", room->V_TPavMax},              {"V_notes", notes(room->V_notes)},
@@ -39,7 +42,7 @@ QVariantMap circuitResultValues(const CalculationResults& results, std::int64_t 
     if (!circuit)
         return {};
     return {
-        {"V_codxamb", whole(circuit->V_codxamb)},   {"V_warning", text(circuit->V_warning)},
+        {"V_codxamb", whole(circuit->V_codxamb)},   {"V_warning", shown(circuit->V_warning)},
         {"V_Ambiente", text(circuit->V_Ambiente)},  {"V_Respasso", whole(circuit->V_Respasso)},
         {"V_MarPasso", whole(circuit->V_MarPasso)}, {"V_ResDens", circuit->V_ResDens},
         {"V_ResTemp", circuit->V_ResTemp},          {"V_MarDens", circuit->V_MarDens},

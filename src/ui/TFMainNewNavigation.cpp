@@ -3,6 +3,7 @@
 
 #include "ui/TFMainNew.h"
 
+#include "app/FixedTexts.h"
 #include "app/Messages.h"
 #include "app/Numbers.h"
 #include "app/Process.h"
@@ -575,7 +576,7 @@ void TFMainNew::roomEdited(PropertyInspector* inspector, const QString& field, c
     if (!stored) {
         Room checked = *room_;
         const RoomCheck check = checkRoom(checked);
-        inspector->markRefused(field, QString::fromStdString(check.failure.value_or(std::string())));
+        inspector->markRefused(field, QString::fromStdString(displayText(check.failure.value_or(std::string()))));
     } else if (room_->Amb) {
         room_ = module().room(*room_->Amb);
         showRoomOfCurrentPage();

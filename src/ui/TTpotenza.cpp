@@ -18,7 +18,7 @@ TTpotenza::TTpotenza(QWidget* parent) : QDialog(parent), edit_(new QSpinBox) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QFormLayout(this);
-    layout->addRow(messageText(1077_msg), edit_);
+    layout->addRow(messageText(4388_msg), edit_);
     layout->addRow(buttons);
 }
 

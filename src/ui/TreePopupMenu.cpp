@@ -11,11 +11,11 @@ namespace {
 using ItemCaption = std::pair<PopupItem, MessageId>;
 constexpr MessageId kNoCaption{0};
 
-// The visible items of a node kind with their captions (separator and the
-// two tree items keep theirs).
+// The visible items of a node kind with their captions (the separator keeps
+// none).
 std::vector<ItemCaption> visibleItems(NodeKind kind, const PopupState& state) {
     const std::vector<ItemCaption> treeItems{
-        {Separator, kNoCaption}, {Raggruppaselezione1, kNoCaption}, {Espandiselezione1, kNoCaption}};
+        {Separator, kNoCaption}, {Raggruppaselezione1, 97013_msg}, {Espandiselezione1, 97014_msg}};
     auto with = [&](std::initializer_list<ItemCaption> items) {
         std::vector<ItemCaption> all(items);
         all.insert(all.end(), treeItems.begin(), treeItems.end());

@@ -1,15 +1,21 @@
 // Keeps the message catalog of the build complete: every number the code
 // writes as `NNNN_msg` must have a text in all six languages, and the texts
 // that fill fixed-size fields (print records, folder names, file filters)
-// must fit them in every language.
+// must fit them in every language. The texts the program keeps in Italian are
+// shown through their messages, so those must be complete too.
 
 #include "TestSupport.h"
 
+#include "app/FixedTexts.h"
 #include "app/TextOps.h"
+#include "calc/ResultCodes.h"
+#include "calc/TableCache.h"
 #include "data/Database.h"
+#include "data/RoomValidation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +153,28 @@ TEST(MessageCatalogCompleteness, EveryNumberTheCodeUsesHasSixTexts) {
                                   << joined(problems);
 }
 
+TEST(MessageCatalogCompleteness, EveryFixedItalianTextShownHasAMessageInSixLanguages) {
+    // What the calculation and the room checks put on the pages.
+    std::vector<std::string> shown{std::string(kTableErrorText), "ERRORE", "Temp.Ambiente + Min Dt > Temp.Mandata",
+                                   coveringMissingText()};
+    for (int code = kResultOk; code <= kResultUnsized; ++code)
+        if (!resultCodeText(code).empty())
+            shown.emplace_back(resultCodeText(code));
+    Room nothing;
+    shown.push_back(checkRoom(nothing).failure.value_or(""));
+
+    std::map<int, std::string> used;
+    for (const FixedText& fixed : fixedTexts())
+        used.emplace(fixed.message.number, "fixed text \"" + std::string(fixed.text) + "\"");
+    std::vector<std::string> problems = missingTexts(builtCatalog(), used);
+    for (const std::string& text : shown) {
+        const auto entries = fixedTexts();
+        if (std::none_of(entries.begin(), entries.end(), [&](const FixedText& f) { return f.text == text; }))
+            problems.push_back("\"" + text + "\" is shown but has no message in the table of fixed texts");
+    }
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
 TEST(MessageCatalogCompleteness, FlagsMissingRowsAndEmptyTexts) {
     ScratchFolder scratch;
     fs::create_directories(scratch.path() / "src" / "ui");
@@ -182,13 +210,14 @@ TEST(MessageCatalogCompleteness, EveryTextFitsTheColumnAndConvertsToWindows1252)
 TEST(MessageCatalogCompleteness, TextsWithAFixedRoleFitItInEveryLanguage) {
     // Print-record fields, in Windows-1252 bytes: the "no circuit" word of the
     // supply-run page, the "no room short" line, the totals word, the manifold
-    // column of a room without circuits, the room line without circuits, and
-    // the room, circuit and manifold warnings (strings of 45).
+    // column of a room without circuits, the room line without circuits, the
+    // room, circuit and manifold warnings (strings of 45) and the note of a
+    // circuit whose system is missing (50).
     const std::map<int, std::size_t> fieldSize = {
         {2857, 8},  {1771, 30}, {1005, 40}, {3425, 40}, {10000, 70}, {3428, 45}, {3429, 45},
         {3709, 45}, {3710, 45}, {3711, 45}, {3712, 45}, {3713, 45},  {3714, 45}, {3715, 45},
         {3716, 45}, {3717, 45}, {3718, 45}, {3719, 45}, {3720, 45},  {3721, 45}, {3722, 45},
-        {3723, 45}, {10002, 45}, {66704, 45}};
+        {3723, 45}, {10002, 45}, {66704, 45}, {97000, 45}, {97001, 45}, {97002, 50}};
     const Catalog catalog = builtCatalog();
     std::vector<std::string> problems;
     for (const auto& [number, size] : fieldSize) {

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/FixedTexts.h"
 #include "app/Help.h"
 #include "app/Messages.h"
 #include "app/Process.h"
@@ -42,4 +43,30 @@ TEST(Help, AddressesAndPages) {
     openHelp("&Collettori");
     ASSERT_EQ(ui->helpPages.size(), 1u);
     EXPECT_EQ(ui->helpPages[0], "/s/Helpfrench/Guida_Lumivara/Collettori.htm");
+}
+
+TEST(FixedTexts, ShownInTheUserLanguageAndUnchangedInItalian) {
+    startUpOnSuite();
+    const int before = process().language;
+    // A circuit's note joins the texts of its codes; a longer fixed text wins
+    // over one it contains; anything else is kept.
+    const std::string note = "La perdita di carico supera i limitiCircuito Non necessario";
+    struct Case {
+        int language;
+        std::string stored, shown;
+    };
+    const Case cases[] = {
+        {0, note, note},
+        {1, note, "Pressure drop exceeds the limitCircuit not needed"},
+        {4, "ERROREMAXIM", "Fehler: System nicht im Katalog"},
+        {4, "ERRORE", "FEHLER"},
+        {1, "Hai dimenticato la superfice", "Enter the total area and the heated area"},
+        {2, "Salón 12 %", "Salón 12 %"},
+        {1, "", ""},
+    };
+    for (const Case& c : cases) {
+        process().language = c.language;
+        EXPECT_EQ(displayText(c.stored), c.shown) << c.language << " " << c.stored;
+    }
+    process().language = before;
 }

@@ -75,7 +75,7 @@ std::vector<HostileCase> hostileCases() {
         {"record that is no object", spoiled([](json& p) { p["manifolds"][1] = 7; }),
          {"manifolds[1] (TXCollettori) = 7"}},
         {"room failing its checks", spoiled([](json& p) { p["rooms"][5]["Suppan"] = 0; }),
-         {"rooms[5] (TXAmbienti, Amb 6) \"Camera matrimoniale\": Hai dimenticato la superficie pannellabile"}},
+         {"rooms[5] (TXAmbienti, Amb 6) \"Camera matrimoniale\": Enter the total area and the heated area"}},
         {"circuit in a missing room", spoiled([](json& p) { p["circuits"][4]["Codamb"] = 99; }),
          {"circuits[4] (TXCircuiti, id_circuito 5), Codamb = 99"}},
         {"circuit on a missing manifold", spoiled([](json& p) { p["circuits"][4]["Codicecollettore"] = "P9"; }),

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/Numbers.h"
+#include "app/Process.h"
 #include "app/UserInterface.h"
 #include "data/RoomValidation.h"
 #include "data/TDMPannNew.h"
@@ -91,6 +92,10 @@ TEST_F(DataModuleTest, NewRoomTakesTheGeneralDataAndItsSystem) {
 }
 
 TEST_F(DataModuleTest, RoomChecksShowTheFirstFailureAndTheCoveringWarning) {
+    // In Italian the checks show their own texts; other languages show their
+    // messages (FixedTexts test).
+    const int language = process().language;
+    process().language = 0;
     const std::string covering = "Hai dimenticato il rivestimento";
     struct Case {
         const char* name;
@@ -127,6 +132,7 @@ TEST_F(DataModuleTest, RoomChecksShowTheFirstFailureAndTheCoveringWarning) {
         EXPECT_EQ(ui->messages, c.messages);
         EXPECT_EQ(module.rooms().size(), before + (c.stored ? 1 : 0));
     }
+    process().language = language;
 }
 
 TEST_F(DataModuleTest, PostedRoomGetsItsDerivedValues) {

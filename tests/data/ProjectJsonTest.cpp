@@ -111,7 +111,9 @@ TEST_F(ProjectJsonTest, InvalidDataIsRefusedAndNothingIsWritten) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {"room without area", [](json& p) { p["rooms"][1]["SupT"] = 0; }, "rooms[1] (TXAmbienti, Amb 2) \"Bagno\": Hai dimenticato la superfice"},
+        // The room check's own text, in the user's language.
+        {"room without area", [](json& p) { p["rooms"][1]["SupT"] = 0; },
+         "rooms[1] (TXAmbienti, Amb 2) \"Bagno\": Enter the total area and the heated area"},
         {"room number twice", [](json& p) { p["rooms"][1]["Amb"] = 1; },
          msg(1489_msg) + ": rooms[1] (TXAmbienti, Amb 1), Amb = 1"},
         {"manifold code twice",

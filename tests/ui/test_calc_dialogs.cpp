@@ -2,6 +2,7 @@
 // project: the supply-temperature window, the yields window with its chart,
 // and the main window's ways to them. LUMIVARA_SHOTS=folder saves a picture
 // of each window there for a look.
+#include "DemoCopy.h"
 #include "TestSupport.h"
 
 #include "app/FileOps.h"
@@ -74,10 +75,7 @@ class CalcDialogsTest : public QObject {
     std::unique_ptr<test::RecordedInterface> ui;
 
     void openDemo() {
-        const std::string path = scratch->file("demo.CQVZ");
-        std::filesystem::copy_file(test::suiteDir() + "/projects/demo.CQVZ", path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        QVERIFY(openProject(path));
+        QVERIFY(openProject(test::copyDemo(*scratch)));
         recalculate();
     }
 

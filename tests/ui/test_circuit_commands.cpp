@@ -2,6 +2,8 @@
 // the supply-run grids, driven through the main window on a copy of the demo
 // project (manifold PT: rooms 1-5, 8 circuits; P1: rooms 6-10, 5 circuits).
 
+#include "DialogScript.h"
+#include "DemoCopy.h"
 #include "TestSupport.h"
 
 #include "app/Messages.h"
@@ -31,7 +33,6 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <deque>
 
 using namespace lumivara;
 using namespace lumivara::ui;
@@ -63,24 +64,12 @@ class CircuitCommandsTest : public QObject {
     std::unique_ptr<test::ScratchFolder> scratch;
     std::unique_ptr<test::RecordedInterface> ui;
     std::unique_ptr<TFMainNew> window;
-    // Each window shown takes the next handler; with none left it is only
-    // recorded (as if cancelled).
-    std::deque<std::function<void(QDialog&)>> handlers;
-    std::vector<QString> shown;
+    test::DialogScript dialogs;
 
     std::vector<std::string>& messages() { return (**ui).messages; }
 
-    void present(QDialog& dialog) {
-        shown.push_back(dialog.objectName());
-        if (handlers.empty())
-            return;
-        auto handler = std::move(handlers.front());
-        handlers.pop_front();
-        handler(dialog);
-    }
-
     void answerInputBox(const QString& answer) {
-        handlers.push_back([answer](QDialog& dialog) {
+        dialogs.then([answer](QDialog& dialog) {
             static_cast<InputBox&>(dialog).edit()->setText(answer);
             dialog.accept();
         });
@@ -125,16 +114,12 @@ private slots:
     void init() {
         ui = std::make_unique<test::RecordedInterface>();
         window = std::make_unique<TFMainNew>();
-        window->setDialogPresenter([this](QDialog& dialog) { present(dialog); });
+        window->setDialogPresenter([this](QDialog& dialog) { dialogs.present(dialog); });
         window->resize(1300, 900);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QString path = QString::fromStdString(scratch->file("demo.CQVZ"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QString::fromStdString(test::suiteDir() + "/projects/demo.CQVZ"), path));
-        QVERIFY(window->openProjectFile(path));
-        handlers.clear();
-        shown.clear();
+        QVERIFY(window->openProjectFile(QString::fromStdString(test::copyDemo(*scratch))));
+        dialogs.clear();
         messages().clear();
     }
 
@@ -151,7 +136,7 @@ private slots:
         addDefaultRun(4, 5, 2.5);
         addDefaultRun(4, 1, 4.0);
         const std::size_t before = circuitsOn("P1").size();
-        handlers.push_back([](QDialog& dialog) {
+        dialogs.then([](QDialog& dialog) {
             auto& insertion = static_cast<Tamb&>(dialog);
             auto* grid = insertion.findChild<QTableWidget*>("StringGrid1");
             auto* filter = insertion.findChild<QCheckBox*>("FiltraVani");
@@ -168,7 +153,7 @@ private slots:
             dialog.accept();
         });
         runOn(NodeKind::Manifold, "P1", Nuovo1);
-        QCOMPARE(shown, std::vector<QString>{"Tamb"});
+        QCOMPARE(dialogs.shown, std::vector<QString>{"Tamb"});
         std::vector<Circuit> onP1 = circuitsOn("P1");
         QCOMPARE(onP1.size(), before + 1);
         std::sort(onP1.begin(), onP1.end(), [](const Circuit& a, const Circuit& b) { return a.id_circuito < b.id_circuito; });
@@ -448,13 +433,13 @@ private slots:
         QVERIFY(menu.item(Cambiatemperaturadimandata1)->isEnabled());
 
         runOn(NodeKind::Manifold, "PT", Cambiatemperaturadimandata1);
-        QCOMPARE(shown.back(), QString("TFtemp"));
+        QCOMPARE(dialogs.shown.back(), QString("TFtemp"));
         QVERIFY(window->selectNode(NodeKind::Room, "1"));
         window->findChild<QPushButton*>("SpeedButton4")->click();
-        QCOMPARE(shown.back(), QString("TFamb_modifica"));
+        QCOMPARE(dialogs.shown.back(), QString("TFamb_modifica"));
         QVERIFY(window->selectNode(NodeKind::Circuit, QString::number(circuitsOn("PT").front().id_circuito)));
         window->findChild<QPushButton*>("SpeedButton3")->click();
-        QCOMPARE(shown.back(), QString("TF_circmod"));
+        QCOMPARE(dialogs.shown.back(), QString("TF_circmod"));
     }
 };
 

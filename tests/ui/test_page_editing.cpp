@@ -169,6 +169,20 @@ private slots:
         QCOMPARE(dataModule().room(1)->SupMarg, stored);
     }
 
+    // The room checks keep their own Italian texts; an English user reads
+    // them in English, in the message box and on the marked row.
+    void aRefusedRoomSaysWhyInEnglish() {
+        window->selectNode(NodeKind::Room, "1");
+        const double stored = dataModule().room(1)->Temper_ambiente;
+        QLineEdit* temperature = editor(window->pages().dxDBInspector4, "Temper_ambiente");
+        clickAndType(temperature, "35");
+        const std::vector<std::string> expected{"Room temperature above 33 °C"};
+        QCOMPARE(shown().messages, expected);
+        QVERIFY(window->pages().dxDBInspector4->isMarkedRefused("Temper_ambiente"));
+        QCOMPARE(temperature->toolTip(), QStringLiteral("Room temperature above 33 °C"));
+        QCOMPARE(dataModule().room(1)->Temper_ambiente, stored);
+    }
+
     void choosingACoveringChangesTheRoomsResistanceAndResults() {
         const Circuit circuit = dataModule().circuitsOfRoom(1).front();
         auto results = [&] { return circuitResultValues(dataModule().calculation().results(), circuit.id_circuito); };

@@ -1,6 +1,7 @@
 // The roll window, its printout and the roll availability window through
 // their real widgets: typed data stand-alone, and the demo project through
 // the main window's menu command.
+#include "DemoCopy.h"
 #include "TestSupport.h"
 
 #include "app/FileOps.h"
@@ -79,10 +80,7 @@ class RollWindowTest : public QObject {
     std::unique_ptr<test::RecordedInterface> ui;
 
     void openDemo() {
-        const std::string path = scratch->file("demo.CQVZ");
-        std::filesystem::copy_file(test::suiteDir() + "/projects/demo.CQVZ", path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        QVERIFY(openProject(path));
+        QVERIFY(openProject(test::copyDemo(*scratch)));
     }
 
 private slots:

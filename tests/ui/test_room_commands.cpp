@@ -2,6 +2,8 @@
 // driven through the main window on a copy of the demo project. The catalog,
 // data and program-data databases are private copies: the dialogs write them.
 
+#include "DialogScript.h"
+#include "DemoCopy.h"
 #include "TestSupport.h"
 
 #include "app/Messages.h"
@@ -44,7 +46,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <deque>
 #include <filesystem>
 
 using namespace lumivara;
@@ -77,28 +78,13 @@ class RoomCommandsTest : public QObject {
     std::unique_ptr<test::ScratchFolder> scratch;
     std::unique_ptr<test::RecordedInterface> ui;
     std::unique_ptr<TFMainNew> window;
-    // Each window shown takes the next handler, which fills and accepts it;
-    // with none left the window is only recorded (as if cancelled).
-    std::deque<std::function<void(QDialog&)>> handlers;
-    std::vector<QString> shown;
+    test::DialogScript dialogs;
     RecordingHeatLoss heatLoss;
-
-    void present(QDialog& dialog) {
-        shown.push_back(dialog.objectName());
-        if (handlers.empty())
-            return;
-        auto handler = std::move(handlers.front());
-        handlers.pop_front();
-        handler(dialog);
-    }
 
     std::vector<std::string>& messages() { return (**ui).messages; }
 
     void openDemo() {
-        const QString path = QString::fromStdString(scratch->file("demo.CQVZ"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QString::fromStdString(test::suiteDir() + "/projects/demo.CQVZ"), path));
-        QVERIFY(window->openProjectFile(path));
+        QVERIFY(window->openProjectFile(QString::fromStdString(test::copyDemo(*scratch))));
         dataModule().setHeatLoss(&heatLoss);
     }
 
@@ -123,7 +109,7 @@ class RoomCommandsTest : public QObject {
     }
 
     void answerInputBox(const QString& answer) {
-        handlers.push_back([answer](QDialog& dialog) {
+        dialogs.then([answer](QDialog& dialog) {
             static_cast<InputBox&>(dialog).edit()->setText(answer);
             saveShot(dialog);
             dialog.accept();
@@ -149,12 +135,11 @@ private slots:
     void init() {
         ui = std::make_unique<test::RecordedInterface>();
         window = std::make_unique<TFMainNew>();
-        window->setDialogPresenter([this](QDialog& dialog) { present(dialog); });
+        window->setDialogPresenter([this](QDialog& dialog) { dialogs.present(dialog); });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         openDemo();
-        handlers.clear();
-        shown.clear();
+        dialogs.clear();
         messages().clear();
     }
 
@@ -227,7 +212,7 @@ private slots:
 
     // A new room takes 1 + the highest number, even right after that number was deleted.
     void newRoomTakesTheNextNumberAndTheDialogsValues() {
-        handlers.push_back([](QDialog& dialog) { fillRoomDialog(dialog, "Lavanderia", 2.7, 20, 18, 1500); });
+        dialogs.then([](QDialog& dialog) { fillRoomDialog(dialog, "Lavanderia", 2.7, 20, 18, 1500); });
         runOnRoom(10, Nuovo1);
         auto room = dataModule().room(11);
         QVERIFY(room);
@@ -243,15 +228,15 @@ private slots:
         runOnRoom(11, Cancella1);
         QCOMPARE((**ui).questions.back(), text(6666_msg) + " 11 - Lavanderia " + text(3775_msg));
         QVERIFY(!dataModule().room(11));
-        handlers.push_back([](QDialog& dialog) { fillRoomDialog(dialog, "Lavanderia", 2.7, 20, 18, std::nullopt); });
-        handlers.push_back([](QDialog& dialog) { dialog.reject(); }); // the heat-loss table, cancelled
-        handlers.push_back([](QDialog& dialog) {
+        dialogs.then([](QDialog& dialog) { fillRoomDialog(dialog, "Lavanderia", 2.7, 20, 18, std::nullopt); });
+        dialogs.then([](QDialog& dialog) { dialog.reject(); }); // the heat-loss table, cancelled
+        dialogs.then([](QDialog& dialog) {
             static_cast<TTpotenza&>(dialog).powerEdit()->setValue(900);
             saveShot(dialog);
             dialog.accept();
         });
         runOnRoom(10, Nuovo1);
-        QCOMPARE(shown, (std::vector<QString>{"TInseriscoAmbienti", "TInseriscoAmbienti", "U_AmbTab", "TTpotenza"}));
+        QCOMPARE(dialogs.shown, (std::vector<QString>{"TInseriscoAmbienti", "TInseriscoAmbienti", "U_AmbTab", "TTpotenza"}));
         QCOMPARE(messages().back(), messageBoxText(4351_msg));
         room = dataModule().room(11);
         QVERIFY(room);
@@ -451,7 +436,7 @@ private slots:
         room.FXResPasso = 150, room.Ventilazione = 40, room.altezza = 2.5;
         dataModule().writeRoom(room);
         QVERIFY(window->selectNode(NodeKind::Room, "4"));
-        handlers.push_back([](QDialog& dialog) {
+        dialogs.then([](QDialog& dialog) {
             auto& rooms = static_cast<TInseriscoAmbienti&>(dialog);
             QCOMPARE(rooms.entry().airFlow, 40.0);
             rooms.dxSuppan->setValue(rooms.dxSupT->value() - 1);
@@ -489,7 +474,7 @@ private slots:
     }
 
     void systemButtonTakesTheChosenSystem() {
-        handlers.push_back([](QDialog& dialog) {
+        dialogs.then([](QDialog& dialog) {
             auto& filter = static_cast<TFFiltra_sistemi&>(dialog);
             filter.sortByPipe()->setChecked(true);
             filter.refreshSystems();
@@ -499,13 +484,13 @@ private slots:
         });
         QVERIFY(window->selectNode(NodeKind::GeneralData));
         emit window->pages().dxDBInspector7->buttonClicked("cod_pav");
-        QCOMPARE(shown, std::vector<QString>{"TFFiltra_sistemi"});
+        QCOMPARE(dialogs.shown, std::vector<QString>{"TFFiltra_sistemi"});
         QCOMPARE(dataModule().generalData()->cod_pav, std::string("B50P16C"));
     }
 
     void rollsButtonOpensTheAvailabilityWindow() {
         QString shown;
-        handlers.push_back([&](QDialog& dialog) { shown = dialog.objectName(); });
+        dialogs.then([&](QDialog& dialog) { shown = dialog.objectName(); });
         QVERIFY(window->selectNode(NodeKind::GeneralData));
         emit window->pages().dxDBInspector7->buttonClicked("rotoli");
         QCOMPARE(shown, QStringLiteral("TFeditrotoli"));
@@ -524,7 +509,7 @@ private slots:
     }
 
     void floorTemperatureLimitIsStored() {
-        handlers.push_back([](QDialog& dialog) {
+        dialogs.then([](QDialog& dialog) {
             auto& limit = static_cast<TF_29&>(dialog);
             limit.trackBar()->setValue(40);
             QCOMPARE(limit.valueLabel()->text(), " 40");
@@ -586,7 +571,7 @@ private slots:
         room.Codriv = 999, room.Pavimento = "Sughero", room.rlambda = 0.07;
         dataModule().writeRoom(room);
         const QString path = QString::fromStdString(currentFile().projectPath);
-        handlers.push_back([](QDialog& dialog) {
+        dialogs.then([](QDialog& dialog) {
             auto& report = static_cast<TFCoerenza_pavimenti&>(dialog);
             QCOMPARE(report.grid()->rowCount(), 1);
             QCOMPARE(report.grid()->item(0, 0)->text(), "2:Cucina");
@@ -594,7 +579,7 @@ private slots:
             saveShot(dialog);
         });
         QVERIFY(window->openProjectFile(path));
-        QCOMPARE(shown, std::vector<QString>{"TFCoerenza_pavimenti"});
+        QCOMPARE(dialogs.shown, std::vector<QString>{"TFCoerenza_pavimenti"});
     }
 };
 

@@ -19,10 +19,10 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (81002,
   'Taratura: kv richiesto sotto la posizione minima della valvola, il circuito riceverà troppa portata',
   'Balancing: the kv needed is below the valve''s smallest setting, the circuit will take too much flow',
-  'Equilibrado: el kv necesario es inferior a la posición mínima de la válvula, el circuito recibirá demasiado caudal',
+  'Equilibrado: el kv necesario es inferior al preajuste mínimo de la válvula, el circuito recibirá demasiado caudal',
   'Équilibrage : le kv requis est inférieur au réglage minimal de la vanne, le circuit recevra trop de débit',
-  'Abgleich: der nötige kv liegt unter der kleinsten Ventilstellung, der Kreis erhält zu viel Durchfluss',
-  'Equilibragem: o kv necessário é inferior à posição mínima da válvula, o circuito receberá caudal a mais');
+  'Abgleich: der nötige kv liegt unter der kleinsten Voreinstellung, der Kreis erhält zu viel Durchfluss',
+  'Equilibragem: o kv necessário é inferior à regulação mínima da válvula, o circuito receberá caudal a mais');
 
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (81003,
   'Perdita di carico totale (tubo + detentore + valvola) oltre il massimo',

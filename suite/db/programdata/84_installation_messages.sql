@@ -9,8 +9,8 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
 
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (84001,
   'Posizioni di valvola oltre le 50 di un tipo di collettore, non caricate:',
-  'Valve positions beyond the 50 a manifold type can hold were left out:',
-  'Posiciones de válvula más allá de las 50 de un tipo de colector, no cargadas:',
-  'Positions de vanne au-delà des 50 d''un type de collecteur, non chargées :',
-  'Ventilstellungen über die 50 eines Verteilertyps hinaus wurden nicht geladen:',
-  'Posições de válvula além das 50 de um tipo de coletor, não carregadas:');
+  'Valve settings beyond the 50 a manifold type can hold were left out:',
+  'Preajustes de válvula más allá de las 50 de un tipo de colector, no cargadas:',
+  'Réglages de vanne au-delà des 50 d''un type de collecteur, non chargées :',
+  'Voreinstellungen über die 50 eines Verteilertyps hinaus wurden nicht geladen:',
+  'Regulações de válvula além das 50 de um tipo de coletor, não carregadas:');

@@ -19,11 +19,11 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Heated area [m²]',
   'Área radiante [m²]',
   'Surface chauffante [m²]',
-  'Belegbare Fläche [m²]',
+  'Belegfläche [m²]',
   'Área radiante [m²]');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86003,
   'Area Marginale [m²]',
-  'Peripheral area [m²]',
+  'Perimeter zone area [m²]',
   'Área perimetral [m²]',
   'Surface périphérique [m²]',
   'Randzonenfläche [m²]',
@@ -128,7 +128,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'perm.');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86018,
   'zona marg.',
-  'peripheral',
+  'perimeter',
   'perim.',
   'périph.',
   'Rand',
@@ -177,7 +177,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Limite zona de permanência');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86025,
   'Limite zona marginale',
-  'Peripheral zone limit',
+  'Perimeter zone limit',
   'Límite zona perimetral',
   'Limite zone périphérique',
   'Grenze Randzone',
@@ -191,7 +191,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Resistência do revestimento R lambda,B [m²K/W]');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86027,
   'passo',
-  'pitch',
+  'spacing',
   'paso',
   'pas',
   'Abstand',
@@ -226,7 +226,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Não é possível escrever o ficheiro');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86040,
   'La lunghezza totale è inferiore alla lunghezza di adduzione',
-  'The total length is below the supply length',
+  'The total length is below the connecting pipe length',
   'La longitud total es inferior a la de alimentación',
   'La longueur totale est inférieure à la longueur d''alimentation',
   'Die Gesamtlänge ist kleiner als die Anbindeleitung',
@@ -247,7 +247,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Modificar circuitos');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86051,
   'Passi Ambiente',
-  'Room pitches',
+  'Room spacings',
   'Pasos del local',
   'Pas de la pièce',
   'Abstände des Raums',
@@ -275,14 +275,14 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Área zona de permanência [m²]');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86055,
   'Superf. zona marginale [m²]',
-  'Peripheral zone area [m²]',
+  'Perimeter zone area [m²]',
   'Superf. zona perimetral [m²]',
   'Surf. zone périphérique [m²]',
   'Fläche Randzone [m²]',
   'Área zona periférica [m²]');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86056,
   'Lunghezza adduzione [m]',
-  'Supply length [m]',
+  'Connecting pipe length [m]',
   'Longitud de alimentación [m]',
   'Longueur dalimentation [m]',
   'Länge Anbindeleitung [m]',
@@ -310,14 +310,14 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'As alterações do comprimento afetam');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86060,
   'Soltanto la superficie soggiornale del circuito',
-  'Only the occupied area of the circuit',
+  'Only the occupied zone of the circuit',
   'Solo la superficie de permanencia del circuito',
   'Seulement la surface de séjour du circuit',
   'Nur die Aufenthaltsfläche des Heizkreises',
   'Apenas a área de permanência do circuito');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86061,
   'Soltanto la superficie marginale del circuito',
-  'Only the peripheral area of the circuit',
+  'Only the perimeter zone of the circuit',
   'Solo la superficie perimetral del circuito',
   'Seulement la surface périphérique du circuit',
   'Nur die Randfläche des Heizkreises',

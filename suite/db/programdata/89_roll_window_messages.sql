@@ -9,7 +9,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Método');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (89001,
   'casuale',
-  'randomised',
+  'randomized',
   'aleatorio',
   'aléatoire',
   'zufällig',

@@ -41,8 +41,8 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
 
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (91005,
   'Fabbisogno',
-  'Requirement',
-  'Necesidad',
-  'Besoin',
+  'Heat load',
+  'Demanda térmica',
+  'Besoin thermique',
   'Heizlast',
-  'Necessidade');
+  'Necessidades térmicas');
