@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace lumivara {
 
@@ -170,11 +171,15 @@ void ProjectCalculation::SizeAllRooms() {
         computeSupplyRunValues(room);
     // A room waits for the rooms whose runs cross it; when a whole pass
     // finds nothing ready (runs crossing in a cycle), the next takes them all.
+    // Looked up once per crossing run and pass: the first room of each number, as arrays.room finds it.
+    std::unordered_map<std::int64_t, const WorkRoom*> roomByNumber;
+    for (const WorkRoom& room : arrays.rooms)
+        roomByNumber.emplace(room.Amb(), &room);
     auto ready = [&](const WorkRoom& room) {
         bool allProcessed = true;
         arrays.forEachCrossingRun(room.Amb(), [&](const SupplyRun& run) {
-            const WorkRoom* served = arrays.room(run.servedRoom);
-            allProcessed = allProcessed && (!served || served->processed);
+            auto served = roomByNumber.find(run.servedRoom);
+            allProcessed = allProcessed && (served == roomByNumber.end() || served->second->processed);
         });
         return allProcessed;
     };

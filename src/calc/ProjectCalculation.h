@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,14 @@ struct ProjectData {
     std::vector<Circuit> circuits;
     std::vector<Passage> passages;
     std::vector<DefaultPassage> defaultPassages;
+    // Circuits deleted since the read. Their rows (and their passages) stay
+    // until a load of every circuit needs them gone: dropping each at once
+    // would go over every circuit at every deletion.
+    std::unordered_set<std::int64_t> removedCircuits;
     static ProjectData read(TDMPannNew& module);
     // What deleting the circuit does to the tables: it goes with its passages.
-    void removeCircuit(std::int64_t id_circuito);
+    void removeCircuit(std::int64_t id_circuito) { removedCircuits.insert(id_circuito); }
+    void dropRemovedCircuits();
 };
 
 // What a circuit is to be given: its spacings, surfaces and supply.

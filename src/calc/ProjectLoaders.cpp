@@ -73,9 +73,10 @@ ProjectData ProjectData::read(TDMPannNew& module) {
     return data;
 }
 
-void ProjectData::removeCircuit(std::int64_t id_circuito) {
-    std::erase_if(circuits, [&](const Circuit& c) { return c.id_circuito == id_circuito; });
-    std::erase_if(passages, [&](const Passage& p) { return p.id_circuito == id_circuito; });
+void ProjectData::dropRemovedCircuits() {
+    std::erase_if(circuits, [&](const Circuit& c) { return removedCircuits.contains(c.id_circuito); });
+    std::erase_if(passages, [&](const Passage& p) { return removedCircuits.contains(p.id_circuito); });
+    removedCircuits.clear();
 }
 
 void ProjectCalculation::LoadManifolds(const std::vector<Manifold>& manifolds) {
@@ -188,19 +189,19 @@ void ProjectCalculation::countRoomCircuits() {
 }
 
 void ProjectCalculation::AssignRoomSupplyTemperatures() {
-    std::vector<int> feeding;
+    std::vector<char> feeding(arrays.manifolds.size());
     for (WorkRoom& room : arrays.rooms) {
         room.supplyTemperature = room.secondSupplyTemperature = 0;
         // The manifolds feeding the room, in manifold order.
-        feeding.clear();
+        std::fill(feeding.begin(), feeding.end(), 0);
         for (const WorkCircuit& c : arrays.circuitsOfRoom(room.Amb()))
             if (c.manifoldIndex >= 0)
-                feeding.push_back(c.manifoldIndex);
-        std::sort(feeding.begin(), feeding.end());
-        feeding.erase(std::unique(feeding.begin(), feeding.end()), feeding.end());
+                feeding[static_cast<std::size_t>(c.manifoldIndex)] = 1;
         bool first = true;
-        for (int index : feeding) {
-            const double temperature = arrays.manifolds[static_cast<std::size_t>(index)].TH2O;
+        for (std::size_t index = 0; index < feeding.size(); ++index) {
+            if (!feeding[index])
+                continue;
+            const double temperature = arrays.manifolds[index].TH2O;
             if (first)
                 room.supplyTemperature = temperature;
             else if (temperature != room.supplyTemperature)
@@ -259,6 +260,11 @@ std::optional<std::int64_t> ProjectCalculation::loadRoomsAndManifolds(const Proj
 }
 
 std::optional<std::int64_t> ProjectCalculation::Load(const ProjectData& data) {
+    if (!data.removedCircuits.empty()) {
+        ProjectData remaining = data;
+        remaining.dropRemovedCircuits();
+        return Load(remaining);
+    }
     arrays.clear();
     auto newLimit = loadRoomsAndManifolds(data);
     LoadCircuits(data.circuits);

@@ -36,7 +36,15 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
     TFMax& limits = floorLimits();
     calc.setEnvironment({&catalog(), &limits, &tableCache(), process().editionCode});
     std::set<std::int64_t> removedIds;
+    // Circuits removed from the calculation and not yet from the file: they
+    // go together, before the file is read again and at the end.
+    std::vector<std::int64_t> unsaved;
+    auto saveRemovals = [&] {
+        module.deleteCircuits(unsaved);
+        unsaved.clear();
+    };
     auto readProject = [&] {
+        saveRemovals();
         ProjectData read = ProjectData::read(module);
         // A stored limit below 1 stands for the firm's own, as the settings read it.
         if (read.general.Temp_pavimento < 1)
@@ -75,11 +83,12 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
         auto removed = calc.DistributeUntilShortCircuit(
             [&](const RemovedCircuit& found) { return !removedIds.contains(found.id_circuito); });
         if (!removed) {
+            saveRemovals();
             calc.ComputeValveSettings();
             return;
         }
         removedIds.insert(removed->id_circuito);
-        module.deleteCircuit(removed->id_circuito);
+        unsaved.push_back(removed->id_circuito);
         data.removeCircuit(removed->id_circuito);
         recordDeletion(outcome.deletedCircuits, *removed);
         // What was read again is loaded again.

@@ -111,14 +111,20 @@ std::vector<Id> TDMPannNew::insertCircuits(const std::string& Codice, const std:
 }
 
 std::size_t TDMPannNew::deleteCircuits(const std::vector<Id>& ids) {
+    if (ids.empty())
+        return 0;
+    // All of them in one statement per table: the passages have no index by
+    // circuit, and one search each would read them all once per circuit.
+    std::string list = "[";
+    for (Id id : ids)
+        list += (list.size() > 1 ? "," : "") + std::to_string(id);
+    list += "]";
     std::size_t deleted = 0;
     {
         Transaction transaction(connection_);
-        for (Id id : ids) {
-            connection_.exec("DELETE FROM TXAmbcol WHERE id_circuito = ?", {id});
-            connection_.exec("DELETE FROM TXCircuiti WHERE id_circuito = ?", {id});
-            deleted += static_cast<std::size_t>(connection_.changes());
-        }
+        connection_.exec("DELETE FROM TXAmbcol WHERE id_circuito IN (SELECT value FROM json_each(?))", {list});
+        connection_.exec("DELETE FROM TXCircuiti WHERE id_circuito IN (SELECT value FROM json_each(?))", {list});
+        deleted = static_cast<std::size_t>(connection_.changes());
         transaction.commit();
     }
     if (deleted > 0)

@@ -322,6 +322,16 @@ TEST_F(DataModuleTest, DeleteCascadesLeaveNoOrphanRows) {
     EXPECT_EQ(orphans(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TXCircuiti"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TXAmbcol"), 0);
+
+    // Several at once, each with its passages; an id of no circuit counts for nothing.
+    Circuit c5 = addCircuit(2, "A"), c6 = addCircuit(2, "A"), c7 = addCircuit(3, "A");
+    for (const Circuit& c : {c5, c6, c7})
+        addPassage(c, 2);
+    EXPECT_EQ(module.deleteCircuits({c5.id_circuito, c7.id_circuito, 999999}), 2u);
+    EXPECT_EQ(orphans(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TXCircuiti"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TXAmbcol WHERE id_circuito = " + std::to_string(c6.id_circuito)), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TXAmbcol"), 1);
 }
 
 TEST_F(DataModuleTest, FailingCascadeDeletesNothing) {
