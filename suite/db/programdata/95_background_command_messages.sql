@@ -20,9 +20,9 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Scrittura della relazione tecnica…',
   'Writing the technical report…',
   'Redactando la memoria técnica…',
-  'Rédaction du rapport technique…',
+  'Rédaction de la note technique…',
   'Technischer Bericht wird geschrieben…',
-  'A escrever o relatório técnico…');
+  'A escrever a memória descritiva…');
 
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (98053,
   'Creazione del documento…',
