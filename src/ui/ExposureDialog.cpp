@@ -1,4 +1,5 @@
 #include "ui/ExposureDialog.h"
+#include "ui/CaptionedForm.h"
 
 #include "app/Messages.h"
 #include "app/Numbers.h"
@@ -71,16 +72,11 @@ ExposureDialog::ExposureDialog(HeatLossTable& table, Database& project, double T
     temperature_->setObjectName(QStringLiteral("temperature"));
 
     auto* form = new QFormLayout;
-    const auto addRow = [&](MessageId caption, QWidget* field) {
-        auto* label = new QLabel(this);
-        captions_.add(label, caption);
-        form->addRow(label, field);
-    };
-    addRow(220_msg, description_);
-    addRow(245_msg, type_);
-    addRow(240_msg, outside);
-    addRow(4364_msg, increment_);
-    addRow(3313_msg, temperature_);
+    addCaptionedRow(*form, captions_, 220_msg, description_);
+    addCaptionedRow(*form, captions_, 245_msg, type_);
+    addCaptionedRow(*form, captions_, 240_msg, outside);
+    addCaptionedRow(*form, captions_, 4364_msg, increment_);
+    addCaptionedRow(*form, captions_, 3313_msg, temperature_);
 
     QPushButton* add = captions_.addButton(this, "addButton", 4365_msg);
     connect(add, &QPushButton::clicked, this, &ExposureDialog::addExposure);

@@ -1,4 +1,5 @@
 #include "ui/StructureDialog.h"
+#include "ui/CaptionedForm.h"
 
 #include "app/Messages.h"
 #include "app/Numbers.h"
@@ -84,14 +85,9 @@ StructureDialog::StructureDialog(HeatLossArchive& archive, Database& materials, 
     k_->setObjectName(QStringLiteral("transmittance"));
 
     auto* form = new QFormLayout;
-    const auto addRow = [&](MessageId caption, QWidget* field) {
-        auto* label = new QLabel(this);
-        captions_.add(label, caption);
-        form->addRow(label, field);
-    };
-    addRow(4369_msg, description_);
-    addRow(1612_msg, type_);
-    addRow(1629_msg, wind_);
+    addCaptionedRow(*form, captions_, 4369_msg, description_);
+    addCaptionedRow(*form, captions_, 1612_msg, type_);
+    addCaptionedRow(*form, captions_, 1629_msg, wind_);
     form->addRow(QStringLiteral("k [W/(m² K)]"), k_);
 
     QPushButton* add = captions_.addButton(this, "addButton", 4365_msg);

@@ -1,6 +1,7 @@
 // The bill print options and the attachments dialog through their real
 // widgets, on a copy of the demo project and of the program-data database.
 // LUMIVARA_SHOTS=folder saves a picture of each dialog there for a look.
+#include "Screenshots.h"
 #include "TestSupport.h"
 
 #include "app/FileOps.h"
@@ -32,15 +33,6 @@ using namespace lumivara::ui;
 namespace fs = std::filesystem;
 
 namespace {
-
-void saveShot(QWidget& widget, const char* name) {
-    const QByteArray folder = qgetenv("LUMIVARA_SHOTS");
-    if (folder.isEmpty())
-        return;
-    widget.show();
-    QTest::qWait(50);
-    widget.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-}
 
 } // namespace
 
@@ -124,7 +116,7 @@ private slots:
         firm.ScontoTrasporto = true;
         Database programData(programDataPath);
         auto dialog = optionsDialog(programData);
-        saveShot(*dialog, "TF_opzioni_stampa_cm");
+        test::saveShotWhenAsked(*dialog, "TF_opzioni_stampa_cm");
         dialog->discount()->setValue(12.5);
         dialog->transport()->setValue(80);
         dialog->shortOnly()->setChecked(true);
@@ -173,7 +165,7 @@ private slots:
             QCOMPARE((*ui)->questions.size(), std::size_t{1});
             // A picture already in the folder is taken as it is.
             QVERIFY(attachments.addFile(QString::fromStdString(folder + "/sheet.jpeg")));
-            saveShot(attachments, "TAllegatiRTF");
+            test::saveShotWhenAsked(attachments, "TAllegatiRTF");
             attachments.grid()->setCurrentCell(3, 1);
             QTest::mouseClick(attachments.findChild<QPushButton*>("Button_Cancella"), Qt::LeftButton);
             QTest::mouseClick(attachments.findChild<QPushButton*>("Button_OK"), Qt::LeftButton);

@@ -3,6 +3,7 @@
 // and the main window's ways to them. LUMIVARA_SHOTS=folder saves a picture
 // of each window there for a look.
 #include "DemoCopy.h"
+#include "Screenshots.h"
 #include "TestSupport.h"
 
 #include "app/FileOps.h"
@@ -42,15 +43,6 @@ using namespace lumivara;
 using namespace lumivara::ui;
 
 namespace {
-
-void saveShot(QWidget& widget, const char* name) {
-    const QByteArray folder = qgetenv("LUMIVARA_SHOTS");
-    if (folder.isEmpty())
-        return;
-    widget.show();
-    QTest::qWait(50);
-    widget.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-}
 
 std::optional<Manifold> manifold(const std::string& code) {
     for (const Manifold& m : dataModule().manifolds())
@@ -99,7 +91,7 @@ private slots:
     void supplyWindowAppliesToOneManifoldThenToAll() {
         ProjectCalculation& calc = projectCalculationState();
         TFtemp window(dataModule(), calc, "PT");
-        saveShot(window, "TFtemp");
+        test::saveShotWhenAsked(window, "TFtemp");
         QVERIFY(window.solutionGrid()->rowCount() > 0);
         QCOMPARE(window.solutionGrid()->item(0, 2)->text().toDouble(), calc.solutions.front().supplyTemperature);
 
@@ -237,7 +229,7 @@ private slots:
             const QPointF limit(line.perimeterLimit.deltaTheta, line.perimeterLimit.q);
             QVERIFY(std::abs(end.x() - std::max(line.occupiedLimit.deltaTheta, limit.x())) < 1e-9);
         }
-        saveShot(window, "TF_rese");
+        test::saveShotWhenAsked(window, "TF_rese");
         if (!qgetenv("LUMIVARA_SHOTS").isEmpty())
             window.chartView()->grab().save(QString::fromUtf8(qgetenv("LUMIVARA_SHOTS")) + "/yields-chart.png");
     }
@@ -246,7 +238,7 @@ private slots:
         TFTipoColle window(true);
         window.inspector()->setValue("Tipo", "C100F");
         emit window.inspector()->valueEdited("Tipo", "C100F");
-        saveShot(window, "TFTipoColle");
+        test::saveShotWhenAsked(window, "TFTipoColle");
         QCOMPARE(window.warning()->toPlainText(), QStringLiteral("Regolare i flussimetri sulle portate indicate."));
         QVERIFY(!window.picture()->pixmap().isNull());
         window.accept();
@@ -271,7 +263,7 @@ private slots:
         const std::int64_t Amb = 7;
         QVERIFY(projectCalculationState().arrays.room(Amb)->results().occupiedSpacing != 250);
         TFamb_modifica window(*dataModule().room(Amb));
-        saveShot(window, "TFamb_modifica");
+        test::saveShotWhenAsked(window, "TFamb_modifica");
         QCOMPARE(window.occupiedSpacing()->itemText(0), QStringLiteral("0"));
         const int at250 = window.occupiedSpacing()->findData(250);
         QVERIFY(at250 > 0);
@@ -299,7 +291,7 @@ private slots:
             return Circuit{};
         };
         TF_circmod window(circuit, *dataModule().room(circuit.Codamb));
-        saveShot(window, "TF_circmod");
+        test::saveShotWhenAsked(window, "TF_circmod");
         QVERIFY(!window.ricalcolaButton()->isEnabled());
         window.lengthMode()->setChecked(true);
         QVERIFY(window.ricalcolaButton()->isEnabled());

@@ -1,6 +1,7 @@
 // The heat-loss room table driven through the main window's power button on
 // a copy of the demo project and its element file.
 
+#include "Screenshots.h"
 #include "TestSupport.h"
 
 #include "app/Messages.h"
@@ -30,12 +31,6 @@ using namespace lumivara;
 using namespace lumivara::ui;
 
 namespace {
-
-void saveShot(QWidget& window) {
-    if (window.layout())
-        window.layout()->activate();
-    window.grab().save(QStringLiteral(LUMIVARA_BUILD_DIR "/dialog_%1.png").arg(window.objectName()));
-}
 
 std::vector<std::string> descriptionsOf(std::int64_t Amb) {
     std::vector<std::string> texts;
@@ -122,7 +117,7 @@ class HeatLossTableTest : public QObject {
         const int listed = dialog.list()->topLevelItemCount();
         dialog.findChild<QPushButton*>(QStringLiteral("deleteButton"))->click();
         QCOMPARE(dialog.list()->topLevelItemCount(), listed - 1);
-        saveShot(dialog);
+        test::saveDialogShot(dialog);
         dialog.select(Codice);
     }
 
@@ -144,7 +139,7 @@ private slots:
             table->setChildPresenter([this](QDialog& child) { return chooseListEntry(child); });
             table->show();
             onTable(*table);
-            saveShot(*table);
+            test::saveDialogShot(*table);
         });
         project = QString::fromStdString(scratch->file("demo.CQVZ"));
         for (const char* suffix : {".CQVZ", ".dat"})

@@ -3,6 +3,7 @@
 // the structure window and the floor and ceiling library taking their
 // materials and categories from them.
 
+#include "Screenshots.h"
 #include "TestSupport.h"
 
 #include "app/Messages.h"
@@ -34,12 +35,6 @@ using namespace lumivara::ui;
 using Column = MaterialArchiveDialog::Column;
 
 namespace {
-
-void saveShot(QWidget& window) {
-    if (window.layout())
-        window.layout()->activate();
-    window.grab().save(QStringLiteral(LUMIVARA_BUILD_DIR "/dialog_%1.png").arg(window.objectName()));
-}
 
 QString cell(const QTableWidget* grid, int row, int column) {
     const QTableWidgetItem* item = grid->item(row, column);
@@ -105,7 +100,7 @@ private slots:
 
         dialog.presentCategories = [](QDialog& list) {
             auto* editor = static_cast<CategoryListDialog&>(list).editor();
-            saveShot(list);
+            test::saveDialogShot(list);
             editor->insertRow();
             editor->setCell(editor->grid()->rowCount() - 1, 0, QStringLiteral("Argille d'Abruzzo"));
             list.accept();
@@ -145,7 +140,7 @@ private slots:
         QCOMPARE(currentCell(dialog, Column::Code), QStringLiteral("ISO01"));
 
         dialog.show();
-        saveShot(dialog);
+        test::saveDialogShot(dialog);
         dialog.positionOn("MAS01");
         QCOMPARE(dialog.categoryFilter()->currentText(), QStringLiteral("Massetti e sottofondi"));
         QCOMPARE(currentCell(dialog, Column::Code), QStringLiteral("MAS01"));
@@ -321,7 +316,7 @@ private slots:
         QCOMPARE(library.resistanceText(), QStringLiteral("0.27"));
         const double KNORM = std::get<double>(*project.scalar("SELECT KNORM FROM elenco WHERE NFILE = 'F0001'"));
         QVERIFY(std::abs(KNORM - 1 / 0.273220) < 1e-4);
-        saveShot(library);
+        test::saveDialogShot(library);
 
         library.findChild<QPushButton*>(QStringLiteral("newCategoryButton"))->click();
         QVERIFY(library.categoryFilter()->findText(QStringLiteral("Solai d'esempio")) >= 0);

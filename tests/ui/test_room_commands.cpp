@@ -4,6 +4,7 @@
 
 #include "DialogScript.h"
 #include "DemoCopy.h"
+#include "Screenshots.h"
 #include "TestSupport.h"
 
 #include "app/Messages.h"
@@ -65,12 +66,6 @@ struct RecordingHeatLoss : HeatLossLink {
 
 void clickOk(QDialog& dialog) { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
 
-void saveShot(QWidget& window) {
-    if (window.layout())
-        window.layout()->activate();
-    window.grab().save(QStringLiteral(LUMIVARA_BUILD_DIR "/dialog_%1.png").arg(window.objectName()));
-}
-
 } // namespace
 
 class RoomCommandsTest : public QObject {
@@ -98,7 +93,7 @@ class RoomCommandsTest : public QObject {
         rooms.dxSuppan->setValue(panel);
         rooms.dxCalcManuale->setChecked(power.has_value());
         rooms.dxPotenza->setValue(power.value_or(0));
-        saveShot(dialog);
+        test::saveDialogShot(dialog);
         rooms.execute();
     }
 
@@ -112,7 +107,7 @@ class RoomCommandsTest : public QObject {
     void answerInputBox(const QString& answer) {
         dialogs.then([answer](QDialog& dialog) {
             static_cast<InputBox&>(dialog).edit()->setText(answer);
-            saveShot(dialog);
+            test::saveDialogShot(dialog);
             dialog.accept();
         });
     }
@@ -233,7 +228,7 @@ private slots:
         dialogs.then([](QDialog& dialog) { dialog.reject(); }); // the heat-loss table, cancelled
         dialogs.then([](QDialog& dialog) {
             static_cast<TTpotenza&>(dialog).powerEdit()->setValue(900);
-            saveShot(dialog);
+            test::saveDialogShot(dialog);
             dialog.accept();
         });
         runOnRoom(10, Nuovo1);
@@ -452,7 +447,7 @@ private slots:
 
     void systemFilterTicksDecideTheSystems() {
         TFFiltra_sistemi filter;
-        saveShot(filter);
+        test::saveDialogShot(filter);
         const int all = filter.systemGrid()->rowCount();
         QVERIFY(all > 0);
         filter.categoryBox()->setCurrentText("Liscio");
@@ -508,7 +503,7 @@ private slots:
             dialogs.then([NFILE](QDialog& dialog) {
                 auto& library = static_cast<FloorLibraryDialog&>(dialog);
                 library.select(QString::fromLatin1(NFILE));
-                saveShot(dialog);
+                test::saveDialogShot(dialog);
                 clickOk(dialog);
             });
         };
@@ -548,7 +543,7 @@ private slots:
             // Red above the saved occupied-zone limit.
             if (floorLimits().configured().floorOccupiedSaved < 40)
                 QVERIFY(limit.valueLabel()->styleSheet().contains("red"));
-            saveShot(dialog);
+            test::saveDialogShot(dialog);
             clickOk(dialog);
         });
         QVERIFY(window->selectNode(NodeKind::GeneralData));
@@ -563,11 +558,11 @@ private slots:
             calculator.lambdaEdit()->setText("0");
             calculator.thicknessEdit()->setText("1");
             clickOk(dialog);
-            saveShot(dialog);
+            test::saveDialogShot(dialog);
             calculator.lambdaEdit()->setText("0,2");
             clickOk(dialog);
         };
-        saveShot(list);
+        test::saveDialogShot(list);
         list.editor()->grid()->setCurrentCell(3, 0);
         list.calculateResistance();
         QCOMPARE(messages(), std::vector<std::string>{messageBoxText(3076_msg)});
@@ -592,7 +587,7 @@ private slots:
         editor.editor()->insertRow();
         editor.editor()->setCell(before, 0, "Wine cellar with a name far longer than the sixty-four characters it may hold");
         editor.accept();
-        saveShot(editor);
+        test::saveDialogShot(editor);
         const auto rows = roomDescriptions(programData(), 1);
         QCOMPARE(int(rows.size()), before + 1);
         QCOMPARE(rows.back().Descrizione.size(), std::size_t{64});
@@ -608,7 +603,7 @@ private slots:
             QCOMPARE(report.grid()->rowCount(), 1);
             QCOMPARE(report.grid()->item(0, 0)->text(), "2:Cucina");
             QCOMPARE(report.grid()->item(0, 2)->text(), "999");
-            saveShot(dialog);
+            test::saveDialogShot(dialog);
         });
         QVERIFY(window->openProjectFile(path));
         QCOMPARE(dialogs.shown, std::vector<QString>{"TFCoerenza_pavimenti"});

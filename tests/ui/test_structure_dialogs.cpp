@@ -5,6 +5,7 @@
 // transmittance and resistance, type and category filters, deletions, and a
 // library that cannot be written.
 
+#include "Screenshots.h"
 #include "TestSupport.h"
 
 #include "app/Messages.h"
@@ -31,12 +32,6 @@ using namespace lumivara;
 using namespace lumivara::ui;
 
 namespace {
-
-void saveShot(QWidget& window) {
-    if (window.layout())
-        window.layout()->activate();
-    window.grab().save(QStringLiteral(LUMIVARA_BUILD_DIR "/dialog_%1.png").arg(window.objectName()));
-}
 
 // Types into a cell of the layer grid as the user would, and lets the
 // grid take it in.
@@ -132,7 +127,7 @@ private slots:
         typeInto(layers, 1, LayerPanel::Thickness, QStringLiteral("-3"));
         QCOMPARE(messages().back(), messageBoxText(96000_msg));
         QCOMPARE(archive.layers.back().S, 10.0);
-        saveShot(dialog);
+        test::saveDialogShot(dialog);
 
         // Retyped as an external floor, it takes that type's coefficients;
         // as a window it keeps them.
@@ -240,8 +235,8 @@ private slots:
         beside->chooseCurrent();
         QCOMPARE(column(layers.grid(), LayerPanel::Code).at(2), QStringLiteral("MUR01"));
         QCOMPARE(dialog.resistanceText(), QStringLiteral("1.57"));
-        saveShot(dialog);
-        saveShot(*beside);
+        test::saveDialogShot(dialog);
+        test::saveDialogShot(*beside);
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.property("resistenza").toString(), QStringLiteral("1.57"));
