@@ -59,9 +59,12 @@ std::unique_ptr<QDialog> roomHeatLossWindow(QWidget* parent) {
 }
 
 // The floor and ceiling library over the data database attached to the
-// project; it hands back the chosen structure's resistance on OK.
+// project, with the material archive beside it; it hands back the chosen
+// structure's resistance on OK.
 std::unique_ptr<QDialog> slabStructuresWindow(QWidget* parent) {
-    return std::make_unique<FloorLibraryDialog>(dataModule().connection(), parent);
+    auto library = std::make_unique<FloorLibraryDialog>(dataModule().connection(), parent);
+    library->openMaterialArchiveOnShow();
+    return library;
 }
 
 // The bill window opens on a computed bill; a failed command opens nothing.

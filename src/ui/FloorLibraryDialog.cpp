@@ -121,6 +121,10 @@ void FloorLibraryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     captions_.retranslate();
     layers_->retranslate();
+    if (archiveOnShow_) {
+        archiveOnShow_ = false;
+        QTimer::singleShot(0, this, &FloorLibraryDialog::openMaterialArchive);
+    }
 }
 
 bool FloorLibraryDialog::mayChange() { return ensureDataDatabaseWritable(data_); }
@@ -128,10 +132,16 @@ bool FloorLibraryDialog::mayChange() { return ensureDataDatabaseWritable(data_);
 void FloorLibraryDialog::openMaterialArchive() {
     // Each material double-clicked there becomes the current structure's
     // last layer, which counts at once.
-    openAppendingArchive(data_, this, [this](const Material& material) {
+    if (archive_) {
+        archive_->raise();
+        archive_->activateWindow();
+        return;
+    }
+    archive_ = openAppendingArchive(data_, this, [this](const Material& material) {
         if (currentStructure())
             layers_->addMaterial(material, LayerPlacement::AtEnd);
     });
+    archive_->move(frameGeometry().topRight() + QPoint(8, 0));
 }
 
 void FloorLibraryDialog::fillCategories() {

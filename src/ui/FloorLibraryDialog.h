@@ -10,6 +10,7 @@
 #include "ui/HeatLossChooser.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ class Database;
 namespace lumivara::ui {
 
 class LayerPanel;
+class MaterialArchiveDialog;
 
 class FloorLibraryDialog : public QDialog {
     Q_OBJECT
@@ -41,8 +43,12 @@ public:
     ChildPresenter presentChild = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
 
     // The material archive beside the window, appending each material
-    // double-clicked there to the current structure.
+    // double-clicked there to the current structure; brought to the front
+    // when it is open already.
     void openMaterialArchive();
+    // Opens the material archive beside the window as soon as it shows, as
+    // the slab-resistance buttons want.
+    void openMaterialArchiveOnShow() { archiveOnShow_ = true; }
     void editCategories();
 
     // Only the structures of the category; nothing lists them all.
@@ -85,6 +91,8 @@ private:
     std::vector<std::string> categories_;
     bool filling_ = false;
     std::optional<std::string> shownNFILE_;
+    QPointer<MaterialArchiveDialog> archive_;
+    bool archiveOnShow_ = false;
 };
 
 } // namespace lumivara::ui

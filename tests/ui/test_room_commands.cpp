@@ -20,6 +20,7 @@
 #include "ui/TFCoerenza_pavimenti.h"
 #include "ui/TFFiltra_sistemi.h"
 #include "ui/FloorLibraryDialog.h"
+#include "ui/MaterialArchiveDialog.h"
 #include "ui/TFMainNew.h"
 #include "ui/TF_29.h"
 #include "ui/TFcalcr.h"
@@ -508,9 +509,19 @@ private slots:
             });
         };
         QVERIFY(window->selectNode(NodeKind::GeneralData));
+        dialogs.then([](QDialog& dialog) {
+            // The material archive opens beside the library, once.
+            auto& library = static_cast<FloorLibraryDialog&>(dialog);
+            library.show();
+            QTRY_COMPARE(library.findChildren<MaterialArchiveDialog*>().size(), 1);
+            library.openMaterialArchive();
+            QCOMPARE(library.findChildren<MaterialArchiveDialog*>().size(), 1);
+            library.reject();
+        });
+        emit window->pages().dxDBInspector7->buttonClicked("Ru_sotto");
         takeFloor("F0004");
         emit window->pages().dxDBInspector7->buttonClicked("Ru_sotto");
-        QCOMPARE(dialogs.shown, std::vector<QString>{"Tigro_pann"});
+        QCOMPARE(dialogs.shown, (std::vector<QString>{"Tigro_pann", "Tigro_pann"}));
         QCOMPARE(dataModule().generalData()->Ru_sotto, 0.45);
 
         const std::int64_t Amb = dataModule().rooms().front().Amb.value();
