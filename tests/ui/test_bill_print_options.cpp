@@ -1,6 +1,7 @@
 // The bill print options and the attachments dialog through their real
 // widgets, on a copy of the demo project and of the program-data database.
 // LUMIVARA_SHOTS=folder saves a picture of each dialog there for a look.
+#include "DemoCopy.h"
 #include "Screenshots.h"
 #include "TestSupport.h"
 
@@ -68,8 +69,7 @@ private slots:
 
     void init() {
         ui = std::make_unique<test::RecordedInterface>();
-        const std::string project = scratch->file("demo.CQVZ");
-        fs::copy_file(test::suiteDir() + "/projects/demo.CQVZ", project, fs::copy_options::overwrite_existing);
+        const std::string project = test::copyDemo(*scratch);
         QVERIFY(openProject(project));
         programDataPath = scratch->file("programdata.db");
         fs::copy_file(test::suiteDir() + "/programdata.db", programDataPath, fs::copy_options::overwrite_existing);
