@@ -48,16 +48,21 @@ fs::path crowdedProject() {
 void BM_CrowdedRoomsRemovalPass(benchmark::State& state) {
     const fs::path original = crowdedProject();
     const fs::path copy = scratchFolder() / "crowded.CQVZ";
-    std::size_t removed = 0;
+    std::size_t rooms = 0, circuits = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
         openProject(copy.string());
         dataModule().setRecalculationPending();
         state.ResumeTiming();
-        removed = RunRecalculationPass(dataModule(), {true, true, true, false}).deletedCircuits.size();
+        const auto deleted = RunRecalculationPass(dataModule(), {true, true, true, false}).deletedCircuits;
+        rooms = deleted.size();
+        circuits = 0;
+        for (const DeletedCircuitsRow& row : deleted)
+            circuits += static_cast<std::size_t>(row.count);
     }
-    state.counters["rooms_with_removals"] = static_cast<double>(removed);
+    state.counters["rooms_with_removals"] = static_cast<double>(rooms);
+    state.counters["circuits_removed"] = static_cast<double>(circuits);
     dataModule().disconnect();
     currentFile().clearProjectFile();
 }

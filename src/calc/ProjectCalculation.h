@@ -110,8 +110,9 @@ public:
     // The same working arrays as Load(data), where data is what the last
     // load read less the circuit the last distribution stopped at
     // (DistributeUntilShortCircuit): the circuits and runs are kept and set
-    // back to what was loaded, rooms and manifolds loaded again. Anything
-    // else loads it all.
+    // back to what was loaded, the circuit dropped (erased by
+    // WorkingArrays::eraseDroppedCircuits), rooms and manifolds loaded again.
+    // Anything else loads it all.
     std::optional<std::int64_t> LoadWithoutCircuit(const ProjectData& data, std::int64_t id_circuito);
 
     // ---- supply temperature

@@ -177,6 +177,8 @@ void ProjectCalculation::numberCircuits() {
     std::int64_t previousRoom = 0;
     int sequence = 0;
     for (WorkCircuit& c : arrays.circuits) {
+        if (c.dropped)
+            continue;
         sequence = c.Amb == previousRoom ? sequence + 1 : 1;
         previousRoom = c.Amb;
         c.sequence = sequence;
@@ -282,11 +284,12 @@ std::optional<std::int64_t> ProjectCalculation::LoadWithoutCircuit(const Project
     arrays.clear();
     auto newLimit = loadRoomsAndManifolds(data);
     arrays.circuits = std::move(kept.circuits);
-    std::erase_if(arrays.circuits, [&](const WorkCircuit& c) { return c.id_circuito == id_circuito; });
+    arrays.dropCircuit(id_circuito);
     for (WorkCircuit& c : arrays.circuits) {
         if (c.Amb > reached)
             break;
-        c = c.asLoaded();
+        if (!c.dropped)
+            c.resetToLoaded();
     }
     numberCircuits();
     countRoomCircuits();

@@ -84,6 +84,7 @@ void RunProjectCalculation(TDMPannNew& module, ProjectCalculation& calc, bool au
             [&](const RemovedCircuit& found) { return !removedIds.contains(found.id_circuito); });
         if (!removed) {
             saveRemovals();
+            calc.arrays.eraseDroppedCircuits();
             calc.ComputeValveSettings();
             return;
         }
@@ -123,6 +124,7 @@ RecalculationOutcome RunRecalculationPass(TDMPannNew& module, const Recalculatio
             WriteManifoldResults(module, calc.arrays, process().editionCode);
         change.commit();
     } catch (...) {
+        calc.arrays.eraseDroppedCircuits();
         module.setRecalculationPending();
         throw;
     }

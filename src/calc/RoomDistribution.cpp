@@ -208,8 +208,10 @@ bool ProjectCalculation::stopsAt(const WorkCircuit& computed) {
     if (!stopInsideRoom_)
         return false;
     auto found = firstShortCircuit({&computed, 1});
+    if (!found)
+        return false;
     const WorkCircuit* roomStart = arrays.circuitsOfRoom(computed.Amb).data();
-    if (!found || !std::all_of(roomStart, &computed, [](const WorkCircuit& c) { return c.processed; }))
+    if (!std::all_of(roomStart, &computed, [](const WorkCircuit& c) { return c.processed; }))
         return false;
     // It is the room's first: the room stops here only when it goes (the
     // room's end finds it again otherwise).

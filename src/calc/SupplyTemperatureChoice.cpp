@@ -168,7 +168,7 @@ std::optional<double> ProjectCalculation::AutoChangeSupplyTemperature() {
     bool matched = false;
     for (WorkManifold& manifold : arrays.manifolds) {
         bool feeds = std::any_of(arrays.circuits.begin(), arrays.circuits.end(), [&](const WorkCircuit& c) {
-            return (!firm.Cambia_temp_auto_solo_sfav || c.Amb == design.room) &&
+            return !c.dropped && (!firm.Cambia_temp_auto_solo_sfav || c.Amb == design.room) &&
                    arrays.manifoldOf(c) == &manifold;
         });
         if (feeds) {

@@ -11,9 +11,15 @@ bool sameManifold(const std::string& a, const std::string& b) {
     return upperAscii(trimSpaces(a)) == upperAscii(trimSpaces(b));
 }
 
-// Circuits by their room, runs by the room they serve.
+// Circuits by their room, a room's dropped ones last.
+struct CircuitOrder {
+    static std::pair<std::int64_t, bool> key(const WorkCircuit& c) { return {c.Amb, c.dropped}; }
+    static std::pair<std::int64_t, bool> key(std::int64_t Amb) { return {Amb, false}; }
+    bool operator()(const auto& a, const auto& b) const { return key(a) < key(b); }
+};
+
+// Runs by the room they serve.
 struct RoomOrder {
-    static std::int64_t key(const WorkCircuit& c) { return c.Amb; }
     static std::int64_t key(const SupplyRun& run) { return run.servedRoom; }
     static std::int64_t key(std::int64_t Amb) { return Amb; }
     bool operator()(const auto& a, const auto& b) const { return key(a) < key(b); }
@@ -57,39 +63,38 @@ const WorkManifold* WorkingArrays::manifoldOf(const WorkCircuit& circuit) const 
     return const_cast<WorkingArrays*>(this)->manifoldOf(circuit);
 }
 
-WorkCircuit WorkCircuit::asLoaded() const {
-    WorkCircuit blank;
-    blank.Amb = Amb;
-    blank.sequence = sequence;
-    blank.id_circuito = id_circuito;
-    blank.Codicecollettore = Codicecollettore;
-    blank.manifoldIndex = manifoldIndex;
-    blank.adduzione = adduzione;
-    blank.cod_modifiche = cod_modifiche;
-    blank.FXSupRicR = FXSupRicR;
-    blank.FXSupRicM = FXSupRicM;
-    blank.FXSupRic = FXSupRic;
-    blank.FXRespasso = FXRespasso;
-    blank.FXMarpasso = FXMarpasso;
-    return blank;
-}
-
 void WorkCircuit::clearResults() {
-    WorkCircuit blank = asLoaded();
-    blank.processed = processed;
-    blank.lengthComputed = lengthComputed;
-    blank.length = length;
-    *this = std::move(blank);
+    const bool wasProcessed = processed, computed = lengthComputed;
+    const double kept = length;
+    resetToLoaded();
+    processed = wasProcessed;
+    lengthComputed = computed;
+    length = kept;
 }
 
 const WorkCircuit* WorkingArrays::circuit(std::int64_t id_circuito) const {
     auto it = std::find_if(circuits.begin(), circuits.end(),
-                           [&](const WorkCircuit& c) { return c.id_circuito == id_circuito; });
+                           [&](const WorkCircuit& c) { return c.id_circuito == id_circuito && !c.dropped; });
     return it == circuits.end() ? nullptr : &*it;
 }
 
+void WorkingArrays::dropCircuit(std::int64_t id_circuito) {
+    auto it = std::find_if(circuits.begin(), circuits.end(),
+                           [&](const WorkCircuit& c) { return c.id_circuito == id_circuito && !c.dropped; });
+    if (it == circuits.end())
+        return;
+    auto roomEnd = std::upper_bound(it, circuits.end(), it->Amb, CircuitOrder{});
+    WorkCircuit removed = std::move(*it);
+    removed.dropped = true;
+    *std::move(std::next(it), roomEnd, it) = std::move(removed);
+}
+
+void WorkingArrays::eraseDroppedCircuits() {
+    std::erase_if(circuits, [](const WorkCircuit& c) { return c.dropped; });
+}
+
 std::span<WorkCircuit> WorkingArrays::circuitsOfRoom(std::int64_t Amb) {
-    auto [first, last] = std::equal_range(circuits.begin(), circuits.end(), Amb, RoomOrder{});
+    auto [first, last] = std::equal_range(circuits.begin(), circuits.end(), Amb, CircuitOrder{});
     return {first, last};
 }
 

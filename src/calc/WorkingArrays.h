@@ -46,8 +46,8 @@ struct WorkRoom {
     const RoomResults& results() const { return sizing.results; }
 };
 
-struct WorkCircuit {
-    // Input
+// A circuit as the designer entered it.
+struct CircuitInput {
     std::int64_t Amb = 0;
     int sequence = 0;                // 1-based within its room
     std::int64_t id_circuito = 0;
@@ -57,17 +57,21 @@ struct WorkCircuit {
     std::string cod_modifiche;
     double FXSupRicR = 0, FXSupRicM = 0, FXSupRic = 0;
     int FXRespasso = 0, FXMarpasso = 0;
+    // Removed by the pass and left behind its room's other circuits until the
+    // pass ends, so that the circuits of later rooms need not move.
+    bool dropped = false;
+    bool operator==(const CircuitInput&) const = default;
+};
+
+// The figures a calculation gives a circuit.
+struct CircuitFigures {
     bool processed = false;
     bool lengthComputed = false;     // its length comes from this calculation
-    std::string note;                // at most 50 characters
     int code = 0;
-    // Results
     int occupiedSpacing = 0;         // mm
-    std::string occupiedLabel;
     double qOccupied = 0;            // W/m²
     double floorTemperatureOccupied = 0;
     int perimeterSpacing = 0;
-    std::string perimeterLabel;
     double qPerimeter = 0;
     double floorTemperaturePerimeter = 0;
     double occupiedArea = 0;         // m², rounded to 0.1
@@ -81,14 +85,31 @@ struct WorkCircuit {
     double flow = 0;                 // kg/s, with downward losses
     double flowWithout = 0;          // kg/s
     double pressureDrop = 0;         // kPa, pipe
-    std::string valveSetting;        // at most 8 characters
     double requiredKv = 0;           // set only when below the smallest setting's kv
     double smallestKv = 0;
+    bool operator==(const CircuitFigures&) const = default;
+};
 
-    // Results back to nothing, keeping the input and the calculated length.
+// What a calculation gives a circuit: the figures and the texts.
+struct CircuitResults : CircuitFigures {
+    std::string note;                // at most 50 characters
+    std::string occupiedLabel, perimeterLabel;
+    std::string valveSetting;        // at most 8 characters
+    // Back to nothing. The texts keep their storage: every pass of a
+    // recalculation resets thousands of circuits.
+    void reset() {
+        static_cast<CircuitFigures&>(*this) = CircuitFigures{};
+        for (std::string* text : {&note, &occupiedLabel, &perimeterLabel, &valveSetting})
+            text->clear();
+    }
+    bool operator==(const CircuitResults&) const = default;
+};
+
+struct WorkCircuit : CircuitInput, CircuitResults {
+    // Results back to nothing, keeping the calculated length.
     void clearResults();
-    // The circuit as loaded: its input alone.
-    WorkCircuit asLoaded() const;
+    // The circuit as loaded: its input alone, in place.
+    void resetToLoaded() { CircuitResults::reset(); }
     bool isModified() const { return cod_modifiche.size() >= 2 && cod_modifiche[1] == '1'; }
     bool operator==(const WorkCircuit&) const = default;
 };
@@ -160,8 +181,14 @@ struct WorkingArrays {
     WorkManifold* manifold(const std::string& code);
     const WorkManifold* manifold(const std::string& code) const;
     const WorkCircuit* circuit(std::int64_t id_circuito) const;
+    // Takes the circuit out of its room: the room's later circuits close up
+    // behind it and it stays, dropped, at the end of the room's block.
+    void dropCircuit(std::int64_t id_circuito);
+    // Erases the dropped circuits.
+    void eraseDroppedCircuits();
     // A room's circuits, and the runs that serve it: circuits are kept
-    // sorted by room, runs by the room they serve.
+    // sorted by room (a room's dropped circuits behind the others), runs by
+    // the room they serve.
     std::span<WorkCircuit> circuitsOfRoom(std::int64_t Amb);
     std::span<const WorkCircuit> circuitsOfRoom(std::int64_t Amb) const;
     std::span<SupplyRun> runsServingRoom(std::int64_t Amb);

@@ -128,6 +128,10 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
 }
 
 TFMainNew::~TFMainNew() {
+    // Children still signal while they go (a field losing the focus): by
+    // then this is no longer a main window, so nothing of theirs may reach it.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     projectCalculation().setOutcomeHandler(nullptr);
     if (projectOpenHooks().window == this) {
         static ProjectWindow noWindow;
@@ -455,7 +459,10 @@ void TFMainNew::languageChanged() {
 
 void TFMainNew::postPendingEdits() {
     // Edits post as they are made; a room refused by its checks stays in
-    // its buffer, shown, until the user corrects it.
+    // its buffer, shown, until the user corrects it. A supply height is
+    // stored when its field is left, so one still being typed goes now.
+    for (QLineEdit* edit : {pages_.dxDBEdit1, pages_.dxDBEdit2})
+        supplyHeightEdited(edit);
 }
 
 void TFMainNew::clearTreeAndHideProjectList() {

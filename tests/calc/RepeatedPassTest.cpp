@@ -193,3 +193,43 @@ TEST_F(RepeatedPass, CrowdedRoomsAsFromScratch) {
         EXPECT_GT(expectSameAsFromScratch(project), 10u);
     }
 }
+
+// A dropped circuit leaves its room's circuits and lookups at once, while
+// every other room keeps its circuits where they were, whole.
+TEST(DroppedCircuits, LeaveTheirRoomAndNoOther) {
+    WorkingArrays arrays;
+    for (auto [Amb, id] : {std::pair<std::int64_t, std::int64_t>{1, 10}, {1, 11}, {1, 12}, {2, 20}, {3, 30}}) {
+        WorkCircuit c;
+        c.Amb = Amb;
+        c.id_circuito = id;
+        c.Codicecollettore = "M" + std::to_string(id);
+        c.note = "calculated";
+        arrays.circuits.push_back(c);
+    }
+    const WorkCircuit* roomThree = &arrays.circuits[4];
+    arrays.dropCircuit(10);
+    arrays.dropCircuit(20);
+    arrays.dropCircuit(99); // unknown: nothing happens
+    auto ids = [&](std::int64_t Amb) {
+        std::vector<std::int64_t> found;
+        for (const WorkCircuit& c : arrays.circuitsOfRoom(Amb))
+            found.push_back(c.id_circuito);
+        return found;
+    };
+    EXPECT_EQ(ids(1), (std::vector<std::int64_t>{11, 12}));
+    EXPECT_TRUE(ids(2).empty());
+    EXPECT_EQ(ids(3), std::vector<std::int64_t>{30});
+    EXPECT_EQ(arrays.circuitsOfRoom(3).data(), roomThree);
+    EXPECT_EQ(arrays.circuit(10), nullptr);
+    ASSERT_NE(arrays.circuit(11), nullptr);
+    EXPECT_EQ(arrays.circuit(11)->Codicecollettore, "M11");
+    arrays.dropCircuit(10); // already gone
+    EXPECT_EQ(ids(1), (std::vector<std::int64_t>{11, 12}));
+
+    arrays.eraseDroppedCircuits();
+    std::vector<std::int64_t> left;
+    for (const WorkCircuit& c : arrays.circuits)
+        left.push_back(c.id_circuito);
+    EXPECT_EQ(left, (std::vector<std::int64_t>{11, 12, 30}));
+    EXPECT_EQ(arrays.circuits[2].note, "calculated");
+}

@@ -417,6 +417,11 @@ private slots:
         QCOMPARE(messages().back(), msg(80301_msg) + ": abc");
         QCOMPARE(dataModule().room(3)->Adduzione, 1.8);
         QCOMPARE(height->text(), QString("1.80"));
+        // Still being typed when the window closes: stored all the same.
+        height->selectAll();
+        QTest::keyClicks(height, "2,1");
+        QVERIFY(window->close());
+        QCOMPARE(dataModule().room(3)->Adduzione, 2.1);
     }
 
     // Buttons and items open windows only where one is registered.
