@@ -21,6 +21,15 @@ const char* const systemFilterText =
 } // namespace
 
 void resetSystemFilter(Database& project) {
+    // The working catalog is shared by every running instance, and another
+    // one may be reading it for a while (a report): write only when the
+    // stored query is not this one already, as it is after the first open.
+    const auto stored = project.scalar(
+        "SELECT count(*) = 1 AND min(Passo) = 1 AND min(Testo) = ? AND count(Parametri) = 0"
+        " FROM catalog.AQVYQuery WHERE Nome = ?",
+        {std::string(systemFilterText), std::string("QFiltraSistemi")});
+    if (const auto* same = stored ? std::get_if<std::int64_t>(&*stored) : nullptr; same && *same == 1)
+        return;
     Transaction transaction(project);
     project.exec("DELETE FROM catalog.AQVYQuery WHERE Nome = ?", {std::string("QFiltraSistemi")});
     project.exec("INSERT INTO catalog.AQVYQuery (Nome, Passo, Testo, Parametri) VALUES (?, 1, ?, NULL)",

@@ -107,7 +107,14 @@ TEST(SystemFilter, OffersSwitchedOnSystemsDefaultsAndSystemsInUse) {
     fixture.project.exec("INSERT INTO TXAmbienti (Amb, \"Desc\", tipoPav) VALUES (1, 'Atrio', 'B50M16A'), (2, 'Sala', 'B50M16A')");
     fixture.attach();
     resetSystemFilter(fixture.project);
-    resetSystemFilter(fixture.project);
+    // Once stored, opening again writes nothing: another instance reading
+    // the shared catalog meanwhile does not make it fail.
+    {
+        Database otherInstance(fixture.catalogPath);
+        Transaction reading(otherInstance);
+        otherInstance.scalar("SELECT count(*) FROM AQVYQuery");
+        resetSystemFilter(fixture.project);
+    }
 
     QueryResult systems = runStoredQuery(fixture.project, "QFiltraSistemi");
     std::vector<std::string> codes;
