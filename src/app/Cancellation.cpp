@@ -18,18 +18,30 @@ std::atomic<bool>& cancelFlag() {
     return flag;
 }
 
+std::atomic<bool>& committedFlag() {
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
 } // namespace
 
 void requestCancel() { cancelFlag().store(true); }
 
-void clearCancelRequest() { cancelFlag().store(false); }
+void clearCancelRequest() {
+    cancelFlag().store(false);
+    committedFlag().store(false);
+}
 
 bool cancelRequested() { return cancelFlag().load(); }
 
 void throwIfCancelled() {
-    if (cancelRequested())
+    if (cancelRequested() && cancelPossible())
         throw OperationCancelled();
 }
+
+void passPointOfNoReturn() { committedFlag().store(true); }
+
+bool cancelPossible() { return !committedFlag().load(); }
 
 void reportProgress(MessageId caption, int percent) {
     throwIfCancelled();

@@ -21,6 +21,10 @@ void requestCancel();
 void clearCancelRequest();
 bool cancelRequested();
 void throwIfCancelled();
+// Past this point the command finishes, cancel or not: what a cancel would
+// undo is committed. Until the next command starts, no cancel is taken.
+void passPointOfNoReturn();
+bool cancelPossible();
 
 // Shows the caption at `percent` of the whole command, once the cancel has
 // been checked.

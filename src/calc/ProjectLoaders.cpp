@@ -246,10 +246,8 @@ void ProjectCalculation::LoadSupplyRuns(const std::vector<Passage>& passages, co
             return a.servedRoom < b.servedRoom;
         return a.Dis > b.Dis;
     });
-    for (SupplyRun& run : arrays.supplyRuns) {
-        run.servedRoomIndex = arrays.roomIndex(run.servedRoom);
+    for (SupplyRun& run : arrays.supplyRuns)
         run = run.asLoaded();
-    }
     arrays.indexSupplyRuns();
 }
 

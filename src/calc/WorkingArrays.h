@@ -121,7 +121,6 @@ struct SupplyRun {
     double L = 0;                    // m, one way
     std::int64_t id_circuito = 0;    // 0 for a default run
     bool Dis = false;                // a circuit's own run (false: a default run)
-    int servedRoomIndex = -1;        // into the rooms, −1 when the room is missing
     // Set after the served room is sized
     double heatPerMetre = 0;         // W/m
     int meanSpacing = 0;             // mm
@@ -131,7 +130,7 @@ struct SupplyRun {
 
     // The run as loaded, before any room is sized.
     SupplyRun asLoaded() const {
-        SupplyRun run{manifold, crossedRoom, servedRoom, L, id_circuito, Dis, servedRoomIndex};
+        SupplyRun run{manifold, crossedRoom, servedRoom, L, id_circuito, Dis};
         run.effectiveLength = Dis ? L : 0;
         return run;
     }

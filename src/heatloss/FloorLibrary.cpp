@@ -86,14 +86,6 @@ std::optional<LibraryStructure> libraryStructure(Database& data, const std::stri
     return structureFrom(query);
 }
 
-std::vector<std::string> structureCategories(Database& data) {
-    Statement query = data.prepare("SELECT Categoria FROM CATARC WHERE Categoria IS NOT NULL ORDER BY Categoria");
-    std::vector<std::string> categories;
-    while (query.step())
-        categories.push_back(query.getText(0));
-    return categories;
-}
-
 std::string addLibraryStructure(Database& data, const std::string& Categoria) {
     Transaction transaction(data);
     // Codes run "F0001", "F0002", …: the next number above every one in use.

@@ -35,9 +35,6 @@ struct LibraryStructure {
 std::vector<LibraryStructure> libraryStructures(Database& data, const std::optional<std::string>& Categoria);
 std::optional<LibraryStructure> libraryStructure(Database& data, const std::string& NFILE);
 
-// The structure categories (`CATARC`), sorted.
-std::vector<std::string> structureCategories(Database& data);
-
 // An empty structure in the category under a code of its own; returns the code.
 std::string addLibraryStructure(Database& data, const std::string& Categoria);
 

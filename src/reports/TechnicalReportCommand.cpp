@@ -99,6 +99,7 @@ bool runTechnicalReportCommand(const std::string& outputFile, const PrintoutConv
     if (!printed)
         return false;
     // Past the commit a cancel no longer undoes anything: the document is made.
+    passPointOfNoReturn();
     userInterface().progress(msg(98053_msg), 90);
     return convert(run.path(), run.path(), outputFile.empty() ? technicalReportPath() : outputFile);
 }

@@ -49,14 +49,22 @@ public:
         connect(cancel_, &QPushButton::clicked, this, &BackgroundProgress::reject);
     }
 
-    void advance(const QString& caption, int percent) {
-        if (cancelRequested())
+    // `cancellable`: whether the command could still be cancelled when it
+    // reported the step (the report reaches this thread later).
+    void advance(const QString& caption, int percent, bool cancellable) {
+        if (cancelRequested() && cancellable)
             return;
+        // Past the point of no return the command finishes: no button
+        // promises otherwise.
+        if (!cancellable)
+            cancel_->setEnabled(false);
         caption_->setText(caption);
         bar_->setValue(std::clamp(percent, 0, 100));
     }
 
     void reject() override {
+        if (!cancelPossible())
+            return;
         requestCancel();
         cancel_->setEnabled(false);
         caption_->setText(text(98055_msg));
@@ -88,9 +96,8 @@ public:
         if (title.empty())
             return;
         QMetaObject::invokeMethod(
-            &window_, [window = &window_, caption = QString::fromStdString(title), percent] {
-                window->advance(caption, percent);
-            },
+            &window_, [window = &window_, caption = QString::fromStdString(title), percent,
+                       cancellable = cancelPossible()] { window->advance(caption, percent, cancellable); },
             Qt::QueuedConnection);
     }
     void openDocument(const std::string& path) override {

@@ -145,7 +145,12 @@ void FloorLibraryDialog::openMaterialArchive() {
 }
 
 void FloorLibraryDialog::fillCategories() {
-    runGuarded([&] { categories_ = structureCategories(data_); });
+    runGuarded([&] {
+        categories_.clear();
+        for (const lumivara::Category& category : categories(data_, CategoryTable::Structures))
+            if (!category.Categoria.empty())
+                categories_.push_back(category.Categoria);
+    });
     filter_->clear();
     for (const std::string& category : categories_)
         filter_->addItem(QString::fromStdString(category));

@@ -40,6 +40,7 @@ QByteArray bytesOf(const std::string& path) {
 struct ShownStep {
     QString caption;
     int percent;
+    bool cancellable = true;   // the cancel button enabled as it showed
 };
 
 } // namespace
@@ -72,7 +73,7 @@ class BackgroundCommandTest : public QObject {
             auto* caption = progress.findChild<QLabel*>("caption");
             auto* cancel = progress.findChild<QPushButton*>("cancel");
             QObject::connect(bar, &QProgressBar::valueChanged, &progress, [=, this](int value) {
-                steps.push_back({caption->text(), value});
+                steps.push_back({caption->text(), value, cancel->isEnabled()});
                 if (cancelAt && caption->text() == cancelAt->caption && value >= cancelAt->percent &&
                     cancel->isEnabled())
                     cancel->click();
@@ -133,6 +134,12 @@ private slots:
         };
         QVERIFY(shown(98051_msg));
         QVERIFY(shown(98053_msg));
+        // The document is made once the project is written: Cancel is offered until then only.
+        const auto committed =
+            std::find_if(steps.begin(), steps.end(), [](const ShownStep& step) { return !step.cancellable; });
+        QVERIFY(committed != steps.end());
+        QCOMPARE(committed->caption, QString::fromStdString(msg(98053_msg)));
+        QVERIFY(std::none_of(committed, steps.end(), [](const ShownStep& step) { return step.cancellable; }));
         QVERIFY(steps.back().percent >= 90);
         QVERIFY(window->findChild<QDialog*>("backgroundProgress") == nullptr ||
                 !window->findChild<QDialog*>("backgroundProgress")->isVisible());
