@@ -15,13 +15,41 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lumivara::ui {
 
 namespace {
+
+// The window to the right of the anchor, on the screen: narrowed to the
+// room left there, down to a width that still shows its codes and names,
+// then moved left over the anchor. The archive is far wider than the space
+// beside the library on most screens.
+void placeBeside(QWidget& window, const QWidget& anchor) {
+    constexpr int kNarrowest = 480;
+    QRect frame = window.frameGeometry();
+    frame.moveTopLeft(anchor.frameGeometry().topRight() + QPoint(8, 0));
+    if (const QScreen* screen = anchor.screen()) {
+        const QRect available = screen->availableGeometry();
+        if (frame.right() > available.right()) {
+            const int width = std::max(available.right() - frame.left() + 1, std::min(kNarrowest, available.width()));
+            if (width < frame.width()) {
+                window.resize(window.width() - (frame.width() - width), window.height());
+                frame.setWidth(width);
+            }
+            if (frame.right() > available.right())
+                frame.moveRight(available.right());
+        }
+        if (frame.left() < available.left())
+            frame.moveLeft(available.left());
+    }
+    window.move(frame.topLeft());
+}
 
 constexpr int kCodeRole = Qt::UserRole + 1;
 
@@ -141,7 +169,7 @@ void FloorLibraryDialog::openMaterialArchive() {
         if (currentStructure())
             layers_->addMaterial(material, LayerPlacement::AtEnd);
     });
-    archive_->move(frameGeometry().topRight() + QPoint(8, 0));
+    placeBeside(*archive_, *this);
 }
 
 void FloorLibraryDialog::fillCategories() {

@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -514,6 +515,9 @@ private slots:
             auto& library = static_cast<FloorLibraryDialog&>(dialog);
             library.show();
             QTRY_COMPARE(library.findChildren<MaterialArchiveDialog*>().size(), 1);
+            // Wider than the screen beside the library: kept on it.
+            const QRect screen = library.screen()->availableGeometry();
+            QVERIFY(screen.contains(library.findChild<MaterialArchiveDialog*>()->frameGeometry()));
             library.openMaterialArchive();
             QCOMPARE(library.findChildren<MaterialArchiveDialog*>().size(), 1);
             library.reject();
