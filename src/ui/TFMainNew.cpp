@@ -122,7 +122,12 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     projectOpenHooks().window = this;
     // A command on a worker thread recalculates too: the window hears of it on its own thread.
     projectCalculation().setOutcomeHandler([this](const RecalculationOutcome& outcome) {
-        runOnUiThread([&] { recalculationFinished(outcome); });
+        runOnUiThread([&] {
+            if (heldOutcomes_)
+                heldOutcomes_->push_back(outcome);
+            else
+                recalculationFinished(outcome);
+        });
     });
     formShow();
 }
@@ -394,7 +399,11 @@ void TFMainNew::executeStartChoice() {
 // it converts in its window, which reports the created document and offers
 // to open it.
 bool TFMainNew::technicalReportCommand() {
-    return runInBackground(
+    // The circuits its calculation removes are listed once they are gone for
+    // good: a cancel or a failure before the report's commit keeps them, and
+    // leaves the project due for calculation.
+    heldOutcomes_.emplace();
+    const bool made = runInBackground(
         [this] {
             return runTechnicalReportCommand(
                 "", [this](const std::string& templates, const std::string& work, const std::string& output) {
@@ -404,6 +413,12 @@ bool TFMainNew::technicalReportCommand() {
                 });
         },
         this, presentBackground_);
+    const std::vector<RecalculationOutcome> held = std::move(*heldOutcomes_);
+    heldOutcomes_.reset();
+    if (!dataModule().recalculationPending())
+        for (const RecalculationOutcome& outcome : held)
+            recalculationFinished(outcome);
+    return made;
 }
 
 void TFMainNew::billOfQuantitiesCommand() {

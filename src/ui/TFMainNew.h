@@ -256,6 +256,9 @@ private:
     PdfFileChooser choosePdfFile_;
     QString startArgument_;
     bool navigating_ = false;
+    // While a command that a cancel undoes runs, what its calculations did
+    // waits here: it is shown only if it stands.
+    std::optional<std::vector<RecalculationOutcome>> heldOutcomes_;
     DialogDispatcher dialogs_;
     TreePopupMenu* PopupMenu1_ = nullptr;
     std::unique_ptr<TInseriscoAmbienti> roomDialog_; // created once, reused

@@ -172,6 +172,39 @@ private slots:
         QVERIFY(QFileInfo(QString::fromStdString(technicalReportPath())).size() > 0);
         QVERIFY(bytesOf(path) != before);
     }
+
+    // A circuit of a few metres, removed by the report's calculation: listed
+    // only by the report that keeps its removal.
+    void removedCircuitsAreListedOnlyWhenTheReportStands() {
+        openCopyOf(largeProject, "short.CQVZ");
+        Circuit tiny;
+        tiny.id_circuito = 900000;
+        tiny.Codamb = dataModule().rooms().front().Amb.value();
+        tiny.Codicecollettore = dataModule().manifolds().front().Codice;
+        tiny.cod_modifiche = "01100";
+        tiny.FXSupRicR = 0.2;
+        tiny.FXResPasso = 100;
+        dataModule().writeCircuit(tiny);
+        const auto stored = [&] {
+            const std::vector<Circuit> circuits = dataModule().circuits();
+            return std::any_of(circuits.begin(), circuits.end(),
+                               [&](const Circuit& c) { return c.id_circuito == tiny.id_circuito; });
+        };
+        std::vector<QString> presented;
+        window->setDialogPresenter([&presented](QDialog& dialog) { presented.push_back(dialog.objectName()); });
+
+        watchProgress(ShownStep{QString::fromStdString(msg(98051_msg)), 30});
+        window->findChild<QAction*>("Relazionetecnica1")->trigger();
+        QCOMPARE((**ui).messages.back(), messageBoxText(98056_msg));
+        QVERIFY(presented.empty());
+        QVERIFY(stored());
+
+        watchProgress();
+        window->findChild<QAction*>("Relazionetecnica1")->trigger();
+        QVERIFY(QFileInfo(QString::fromStdString(technicalReportPath())).size() > 0);
+        QCOMPARE(presented, std::vector<QString>{QStringLiteral("TF_brevi")});
+        QVERIFY(!stored());
+    }
 };
 
 QTEST_MAIN(BackgroundCommandTest)
