@@ -9,6 +9,7 @@
 #include "calc/SupplyTemperaturePreview.h"
 #include "calc/WorkingArrays.h"
 #include "data/ProjectRecords.h"
+#include "data/SupplyChoiceRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,16 +25,8 @@ namespace lumivara {
 struct InMemoryCatalog;
 class TDMPannNew;
 class TFMax;
+struct SupplyTemperatureChoice;
 class TableCache;
-
-// The design room and the values it fixed; kept to detect a change.
-struct DesignRecord {
-    std::int64_t room = 0;
-    double qDes = 0;                 // W/m²
-    double RDes = 0;                 // m²K/W
-    double supplyTemperature = 0;    // °C
-    bool operator==(const DesignRecord&) const = default;
-};
 
 // A row of the solution list of the design room.
 struct SupplySolution {
@@ -123,6 +116,18 @@ public:
     std::optional<double> AutoChangeSupplyTemperature();
     // The design room's spacings: the solution nearest the supply temperature in use.
     void TakeDesignRoomSpacings();
+    // At the first pass over a project: the choice its file records (the
+    // design, the supply temperature in memory, the window's range), or a
+    // fresh start for a file without one.
+    void RestoreSupplyChoice(const std::optional<SupplyChoiceRecord>& stored);
+    // What the file is to record: the design last accepted and the choice in memory.
+    SupplyChoiceRecord supplyChoice() const;
+    // The designer's temperature from the supply-temperature window with the
+    // category and range it shows: the design for those inputs becomes the
+    // accepted one and the choice is stored with it, so that neither the next
+    // pass nor the next opening chooses again.
+    void ApplySupplyTemperatureChoice(TDMPannNew& module, SupplyTemperatureChoice choice, double rangeLow,
+                                      double rangeHigh);
     // The supply-temperature window's "Aggiorna": the design step with the
     // designer's category and range, all rooms sized at the chosen
     // temperature, then every room as one mixed group. Nothing for a
@@ -179,6 +184,7 @@ private:
     GeneralDesignData generalDesign() const;
 
     CalculationEnvironment env_;
+    bool choiceRestored_ = false;    // the supply temperature in memory came from the file, no design step since
     GeneralData general_;
     std::size_t nextRoomToDistribute_ = 0;
     std::optional<std::int64_t> stoppedAtCircuit_;   // the distribution stopped at it, nothing else ran since

@@ -108,10 +108,11 @@ RecalculationOutcome RunRecalculationPass(TDMPannNew& module, const Recalculatio
     outcome.ran = true;
     TDMPannNew::RuleSuspension suspension(module);
     ProjectCalculation& calc = projectCalculationState();
-    // Another project: its first pass chooses the supply temperature afresh,
-    // whatever design situation the previous project left behind.
+    // Another project: its first pass starts from the choice its file
+    // records, whatever the previous project left behind; a file without one
+    // has the supply temperature chosen afresh.
     if (calc.projectConnection != module.connectionCount()) {
-        calc.previousDesign = {};
+        calc.RestoreSupplyChoice(readSupplyChoice(module.connection()));
         calc.projectConnection = module.connectionCount();
     }
     // Everything the pass writes (a new floor limit, the supply temperature,
@@ -122,6 +123,7 @@ RecalculationOutcome RunRecalculationPass(TDMPannNew& module, const Recalculatio
         RunProjectCalculation(module, calc, options.chooseSupplyTemperature, outcome);
         if (options.writeManifoldResults || options.allowTreeRebuild)
             WriteManifoldResults(module, calc.arrays, process().editionCode);
+        storeSupplyChoice(module.connection(), calc.supplyChoice());
         change.commit();
     } catch (...) {
         calc.arrays.eraseDroppedCircuits();

@@ -160,6 +160,12 @@ void ProjectCalculation::TakeDesignRoomSpacings() {
 std::optional<double> ProjectCalculation::AutoChangeSupplyTemperature() {
     DesignSolutions();
     const bool changed = !(design == previousDesign);
+    // A temperature restored from the file was chosen for the design stored
+    // with it; another design's own temperature takes its place, as at an
+    // opening without one.
+    if (changed && choiceRestored_)
+        projectSupplyTemperature = design.supplyTemperature;
+    choiceRestored_ = false;
     previousDesign = design;
     const FirmSettings& firm = env_.catalog->firm;
     supplyWindowWanted = changed && firm.vis_form_u_temp;

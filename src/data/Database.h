@@ -130,6 +130,8 @@ public:
     bool columnExists(const std::string& table, const std::string& column, const std::string& schema = "main");
 
     bool inTransaction() const;
+    // A file the process may not write is opened for reading only.
+    bool isReadOnly(const std::string& schema = "main") const;
 
 private:
     friend class Transaction;

@@ -23,6 +23,8 @@ void TDMPannNew::storeSupplyTemperature(const SupplyTemperatureChoice& choice) {
         else if (choice.scope == Scope::AllManifolds)
             connection_.exec("UPDATE TXCollettori SET Th2o = ?", {temperature});
         storeRecord(connection_, data);
+        if (choice.record)
+            storeSupplyChoice(connection_, *choice.record);
         transaction.commit();
     }
     loadSettings(data);

@@ -5,6 +5,7 @@
 #include "app/TextOps.h"
 #include "data/ProjectJsonReading.h"
 #include "data/ProjectTables.h"
+#include "data/SupplyChoiceRecord.h"
 #include "data/TDMPannNew.h"
 
 #include <optional>
@@ -60,6 +61,8 @@ void emptyProjectTables(Database& db, const json& project) {
         db.exec("DELETE FROM TXprogetto");
     if (given(project, "general"))
         db.exec("DELETE FROM TXDatigen");
+    // The choice recorded was made for the rooms replaced here.
+    forgetSupplyChoice(db);
 }
 
 std::string roomName(const Room& room, std::size_t index) {

@@ -12,6 +12,7 @@
 #include "data/Database.h"
 #include "data/ProjectHooks.h"
 #include "data/ProjectRecords.h"
+#include "data/SupplyChoiceRecord.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct SupplyTemperatureChoice {
     std::string manifold;             // "Codice", for one manifold
     double temperature = 0;           // °C, stored to a tenth
     std::int64_t category = 0;        // theoretical covering category ("Rlambda_preventivo")
+    std::optional<SupplyChoiceRecord> record; // the design it was chosen for, stored with it
 };
 
 class TDMPannNew {

@@ -347,13 +347,10 @@ void TFtemp::apply(bool allManifolds) {
     choice.manifold = currentManifold_;
     choice.temperature = temperature;
     choice.category = ComboBox_RLPrev_->currentData().toLongLong();
-    if (!runGuarded([&] { module_.storeSupplyTemperature(choice); }))
+    if (!runGuarded([&] {
+            calculation_.ApplySupplyTemperatureChoice(module_, choice, rangeLow_->value(), rangeHigh_->value());
+        }))
         return;
-    calculation_.projectSupplyTemperature = temperature;
-    if (choice.scope == Scope::GeneralDataOnly)
-        calculation_.arrays.highestManifoldTemperature = temperature;
-    calculation_.supplyRangeLow = rangeLow_->value();
-    calculation_.supplyRangeHigh = rangeHigh_->value();
     accept();
 }
 

@@ -198,6 +198,29 @@ private slots:
         QCOMPARE(design->results().occupiedSpacing, nearest->occupiedSpacing);
     }
 
+    // 41.4 °C chosen for all manifolds with another theoretical category,
+    // without "Aggiorna": neither the pass that follows nor opening the
+    // project again chooses automatically for the design of that category.
+    void aChosenTemperatureSurvivesThePassAndReopening() {
+        TFtemp window(dataModule(), projectCalculationState(), "PT");
+        window.ComboBox_RLPrev()->setCurrentIndex(3);
+        window.EditVdes()->setText("41.4");
+        QTest::mouseClick(button(window, "Button_Tutti"), Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const std::string path = currentFile().projectPath;
+        for (int opening = 0; opening < 2; ++opening) {
+            if (opening == 1)
+                QVERIFY(openProject(path));
+            recalculate();
+            for (const std::string& shown : (**ui).messages)
+                QVERIFY2(shown.rfind(msg(3994_msg), 0) != 0, shown.c_str());
+            QCOMPARE(dataModule().generalData()->Temp_progetto, 41.4);
+            QCOMPARE(dataModule().generalData()->Rlambda_preventivo, std::int64_t{3});
+            QCOMPARE(manifold("PT")->Th2o, 41.4);
+            QCOMPARE(manifold("P1")->Th2o, 41.4);
+        }
+    }
+
     void yieldsGridEqualsTheFileAndTheChartFollowsTheTable() {
         const std::string path = scratch->file("rese_out.txt");
         TF_rese window(*dataModule().generalData(), path);
