@@ -202,6 +202,7 @@ private slots:
     // without "Aggiorna": neither the pass that follows nor opening the
     // project again chooses automatically for the design of that category.
     void aChosenTemperatureSurvivesThePassAndReopening() {
+        (**ui).messages.clear(); // the demo's first opening chose 39.5 °C
         TFtemp window(dataModule(), projectCalculationState(), "PT");
         window.ComboBox_RLPrev()->setCurrentIndex(3);
         window.EditVdes()->setText("41.4");
