@@ -74,6 +74,10 @@ TEST_F(ProjectPass, DemoProjectCalculatesAsDesigned) {
         }
         EXPECT_LE(room.results().floorTemperature, room.sizing.input.wc ? 33.0 : 29.0);
     }
+    // Every circuit is within the maximum length.
+    for (const WorkCircuit& c : arrays.circuits)
+        for (const std::string& note : results.circuit(c.id_circuito)->V_notes)
+            EXPECT_FALSE(note.starts_with(msg(99500_msg))) << note;
     // Each manifold's total, upward and downward flow and output are the sums over its circuits.
     for (const WorkManifold& manifold : arrays.manifolds) {
         CircuitResult sum;
