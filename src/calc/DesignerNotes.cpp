@@ -61,6 +61,18 @@ std::optional<std::string> circuitCountNote(const WorkRoom& room) {
            std::to_string(room.circuitsEntered);
 }
 
+// The design room's supply temperature comes from the design covering
+// resistance, the largest of the project and never under 0.10 m² K/W; a
+// design room with a lighter covering of its own then gives more than its
+// demand, which the note explains.
+std::optional<std::string> designRoomNote(const ProjectCalculation& calc, const WorkRoom& room) {
+    const double own = room.sizing.input.rlambda;
+    if (calc.design.room == 0 || room.Amb() != calc.design.room || !isAbove(calc.design.RDes, own + 0.005))
+        return std::nullopt;
+    return msg(99512_msg) + " " + formatFixed(calc.design.RDes, 2) + " m² K/W (" + msg(99513_msg) + " " +
+           formatFixed(own, 2) + " m² K/W)";
+}
+
 } // namespace
 
 double floorLimitInForce(const ProjectCalculation& calc, const WorkRoom& room) {
@@ -77,6 +89,8 @@ std::vector<std::string> roomNotes(const ProjectCalculation& calc, const WorkRoo
         notes.push_back(msg(81005_msg) + ": " + formatFixed(limit.floor, 1) + " °C (" + limit.rule + ")");
     if (auto count = circuitCountNote(room))
         notes.push_back(*count);
+    if (auto design = designRoomNote(calc, room))
+        notes.push_back(*design);
     return notes;
 }
 

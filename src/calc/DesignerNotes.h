@@ -2,7 +2,8 @@
 // Notes a designer needs beside the results, where the warnings of the
 // calculation stay silent: a room short of power, the floor-temperature limit
 // in force when it is not the project's, a room whose circuits are not as
-// many as its sizing asks for, a circuit longer than the project's maximum
+// many as its sizing asks for, the design room's supply temperature set for a
+// heavier covering than its own, a circuit longer than the project's maximum
 // length, a valve that cannot throttle enough, and which pressure-drop figure
 // of a manifold passes its maximum.
 

@@ -381,3 +381,35 @@ TEST_F(ProjectCalculationTest, NotesNameAnOverlongCircuitAndAWrongCircuitCount) 
     for (const WorkCircuit* c : circuitsOf(1))
         EXPECT_FALSE(lengthNoted(*c));
 }
+
+// The design room (50 W/m², the highest) has a 0.05 m² K/W covering, the
+// other room 0.15: the design step sets the supply temperature for the
+// project's largest resistance, 0.15, so the design room gives more than its
+// demand and its note says for which resistance the temperature was set.
+TEST_F(ProjectCalculationTest, DesignRoomSaysWhichCoveringItsSupplyTemperatureIsFor) {
+    Room design = room(1, 20, 1000), heavy = room(2, 20, 400);
+    design.rlambda = 0.05;
+    heavy.rlambda = 0.15;
+    data.rooms = {design, heavy};
+    data.circuits = {circuit(1, 1), circuit(2, 2)};
+    calc.Load(data);
+    calc.DesignSolutions();
+    ASSERT_EQ(calc.design.room, 1);
+    calculate();
+    auto designNote = [&](std::int64_t Amb) -> std::optional<std::string> {
+        for (const std::string& note : roomNotes(calc, *calc.arrays.room(Amb)))
+            if (note.starts_with(msg(99512_msg)))
+                return note;
+        return std::nullopt;
+    };
+    EXPECT_EQ(designNote(1), msg(99512_msg) + " 0.15 m² K/W (" + msg(99513_msg) + " 0.05 m² K/W)");
+    EXPECT_GT(calc.arrays.room(1)->balance, 0);
+    EXPECT_EQ(designNote(2), std::nullopt);
+
+    // Its own covering the heaviest: nothing to explain.
+    data.rooms[0].rlambda = 0.15;
+    calc.Load(data);
+    calc.DesignSolutions();
+    calculate();
+    EXPECT_EQ(designNote(1), std::nullopt);
+}

@@ -67,8 +67,9 @@ TEST_F(ProjectPass, DemoProjectCalculatesAsDesigned) {
         SCOPED_TRACE(room.sizing.input.desc);
         EXPECT_EQ(room.code, 0);
         EXPECT_EQ(room.warning, "");
-        // No room is short of power; the bathrooms have a floor limit (33 °C) of their own.
-        EXPECT_EQ(results.room(room.Amb())->V_notes.size(), room.sizing.input.wc ? 1u : 0u);
+        // No room is short of power; the bathrooms have a floor limit (33 °C) of their own; the study
+        // (parquet, 0.05 m² K/W) sets the supply temperature for the design resistance of 0.10 and says so.
+        EXPECT_EQ(results.room(room.Amb())->V_notes.size(), room.sizing.input.wc || room.Amb() == 4 ? 1u : 0u);
         if (room.Amb() != 4) {
             EXPECT_LE(std::abs(room.balance), 0.03 * room.sizing.input.PTot);
         }

@@ -43,4 +43,16 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
    'Cada compartimento tem os circuitos pedidos pelo seu dimensionamento'),
   (99511, 'Il progetto non ha un ambiente con questo numero', 'The project has no room with this number',
    'El proyecto no tiene ningún local con este número', 'Le projet n''a aucune pièce portant ce numéro',
-   'Das Projekt hat keinen Raum mit dieser Nummer', 'O projeto não tem nenhum compartimento com este número');
+   'Das Projekt hat keinen Raum mit dieser Nummer', 'O projeto não tem nenhum compartimento com este número'),
+  (99512, 'Ambiente di progetto: la temperatura di mandata è fissata per una resistenza del rivestimento di',
+   'Design room: the supply temperature is set for a covering resistance of',
+   'Local de diseño: la temperatura de impulsión se fija para una resistencia del revestimiento de',
+   'Pièce de référence : la température de départ est fixée pour une résistance du revêtement de',
+   'Auslegungsraum: die Vorlauftemperatur gilt für einen Wärmeleitwiderstand des Belags von',
+   'Compartimento de projeto: a temperatura de ida é fixada para uma resistência do revestimento de'),
+  (99513, 'la massima del progetto, almeno 0.10 come da EN 1264; il suo rivestimento ha',
+   'the project''s largest, at least 0.10 as EN 1264 designs; its own covering has',
+   'la mayor del proyecto, al menos 0.10 según EN 1264; su revestimiento tiene',
+   'la plus grande du projet, au moins 0.10 selon l''EN 1264 ; son revêtement a',
+   'der größte des Projekts, mindestens 0.10 nach EN 1264; sein eigener Belag hat',
+   'a maior do projeto, pelo menos 0.10 segundo a EN 1264; o seu revestimento tem');
