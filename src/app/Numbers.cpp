@@ -61,6 +61,14 @@ std::string formatFixed(double value, int decimals) {
     return buffer;
 }
 
+std::string shownNumber(double value, int decimals) {
+    std::string text = formatFixed(value, decimals);
+    const bool zero = text.find_first_of("123456789") == std::string::npos;
+    if (zero && text.starts_with('-'))
+        text.erase(0, 1);
+    return text;
+}
+
 std::string formatNumber(double value) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -27,6 +27,9 @@ double readNumberLenient(std::string_view text);
 std::string commaToPoint(std::string_view text);
 // Plain formatting with "." and the given number of decimals.
 std::string formatFixed(double value, int decimals);
+// A number as the pages show it: fixed decimals, and no minus sign on a
+// value that rounds to zero ("-0" reads as a fault to a designer).
+std::string shownNumber(double value, int decimals);
 // Shortest text that reads back as the same double ("." always).
 std::string formatNumber(double value);
 // Nearest whole number, halves to the even one: 85.5 gives 86, 84.5 gives 84.

@@ -161,7 +161,7 @@ CircuitResult circuitResult(const ProjectCalculation& calc, std::int64_t id) {
     out.V_MarPassoN = c->perimeterLabel;
     out.V_Codice = c->code;
     out.V_TPavMax = room ? floorLimitInForce(calc, *room) : 0;
-    out.V_notes = circuitNotes(*c);
+    out.V_notes = circuitNotes(calc, *c);
     return out;
 }
 

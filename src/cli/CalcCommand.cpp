@@ -124,14 +124,17 @@ void printNotes(const ordered_json& entry) {
         std::cout << "        " << note.get<std::string>() << '\n';
 }
 
+// A figure of the results with the decimals its page row shows.
+std::string figure(const ordered_json& value, int decimals) { return shownNumber(value.get<double>(), decimals); }
+
 void printText(const ordered_json& results) {
     std::cout << "Rooms\n";
     for (const auto& r : results["rooms"]) {
         std::cout << std::setw(4) << r["Amb"].get<long long>() << "  " << std::left << std::setw(24)
-                  << r["Desc"].get<std::string>() << std::right << "  P " << r["PTot"] << " W  circuits "
+                  << r["Desc"].get<std::string>() << std::right << "  P " << figure(r["PTot"], 0) << " W  circuits "
                   << r["V_XNcircric"] << "  spacing " << r["V_XRespassoN"].get<std::string>() << "/"
-                  << r["V_XMarpassoN"].get<std::string>() << "  sigma " << r["V_DeltaT"] << " K  floor "
-                  << r["V_Tpavimento"] << " C  balance " << r["V_PRes"] << " W "
+                  << r["V_XMarpassoN"].get<std::string>() << "  sigma " << figure(r["V_DeltaT"], 1) << " K  floor "
+                  << figure(r["V_Tpavimento"], 1) << " C  balance " << figure(r["V_PRes"], 0) << " W "
                   << r["V_Pabbat_pc"].get<std::string>() << "  "
                   << displayText(r["V_warner"].get<std::string>()) << '\n';
         printNotes(r);
@@ -140,18 +143,18 @@ void printText(const ordered_json& results) {
     for (const auto& c : results["circuits"]) {
         std::cout << std::setw(6) << c["id_circuito"].get<long long>() << "  room " << c["Codamb"] << "  "
                   << c["Codicecollettore"].get<std::string>() << "  " << c["V_RespassoN"].get<std::string>() << "/"
-                  << c["V_MarPassoN"].get<std::string>() << "  " << c["V_SupRicT"] << " m2  " << c["V_lungtot"]
-                  << " m  sigma " << c["V_tc"] << " K  " << c["V_Port_tot"] << " kg/h  " << c["V_Dp"]
-                  << " daPa  valve " << c["V_valv"].get<std::string>() << "  "
-                  << displayText(c["V_warning"].get<std::string>()) << '\n';
+                  << c["V_MarPassoN"].get<std::string>() << "  " << figure(c["V_SupRicT"], 2) << " m2  "
+                  << figure(c["V_lungtot"], 1) << " m  sigma " << figure(c["V_tc"], 1) << " K  "
+                  << figure(c["V_Port_tot"], 0) << " kg/h  " << figure(c["V_Dp"], 0) << " daPa  valve "
+                  << c["V_valv"].get<std::string>() << "  " << displayText(c["V_warning"].get<std::string>()) << '\n';
         printNotes(c);
     }
     std::cout << "Manifolds\n";
     for (const auto& m : results["manifolds"]) {
-        std::cout << "  " << m["Codice"].get<std::string>() << "  " << m["Th2o"] << " C  "
-                  << m["TipoCollettore"].get<std::string>() << "  " << m["Portata"] << " kg/h  " << m["DaPa"]
-                  << " daPa  circuits " << m["Ncircuiti"] << "  index " << m["V_CircuitoIndice"].get<std::string>()
-                  << "  " << m["warner"].get<std::string>() << '\n';
+        std::cout << "  " << m["Codice"].get<std::string>() << "  " << figure(m["Th2o"], 1) << " C  "
+                  << m["TipoCollettore"].get<std::string>() << "  " << figure(m["Portata"], 0) << " kg/h  "
+                  << figure(m["DaPa"], 0) << " daPa  circuits " << m["Ncircuiti"] << "  index "
+                  << m["V_CircuitoIndice"].get<std::string>() << "  " << m["warner"].get<std::string>() << '\n';
         printNotes(m);
     }
 }

@@ -39,7 +39,8 @@ ordered_json elementJson(const ElementRow& row) {
             {"Superficie", shown(row.Superficie)},
             {"k", row.k},
             {"Dispersioni", shown(row.Dispersioni)},
-            {"boundary_missing", row.boundaryMissing}};
+            {"boundary_missing", row.boundaryMissing},
+            {"increment_missing", row.incrementMissing}};
 }
 
 ordered_json roomJson(TDMPannNew& module, HeatLossTable& table, const Room& room, bool apply) {
@@ -75,7 +76,7 @@ void printText(const ordered_json& rooms) {
             if (level != "exposure")
                 std::cout << "  " << e["Superficie"] << " m2  k " << e["k"] << "  " << e["Dispersioni"] << " W";
             if (e["boundary_missing"].get<bool>())
-                std::cout << "  (" << msg(91003_msg) << ")";
+                std::cout << "  (" << msg(e["increment_missing"].get<bool>() ? 99503_msg : 91003_msg) << ")";
             std::cout << '\n';
         }
         std::cout << "      transmission " << room["transmission"] << " W  ventilation " << room["Ventilazione"]

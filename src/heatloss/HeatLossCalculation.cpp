@@ -33,9 +33,12 @@ Boundary boundaryOf(std::int64_t CodiceEsp, const LossConditions& conditions) {
                 incrementFound = true;
             }
     // An exposure without an increment is no fault; one whose row is gone is.
-    boundary.missing = !incrementFound && exposure->Incremento != 0;
+    boundary.incrementMissing = !incrementFound && exposure->Incremento != 0;
+    boundary.missing = boundary.incrementMissing;
     return boundary;
 }
+
+MessageId boundaryMessage(const ElementRow& row) { return row.incrementMissing ? 99503_msg : 91003_msg; }
 
 void RecomputeNetAreas(std::vector<ElementRow>& rows) {
     std::map<std::int64_t, double> openingArea;
@@ -50,6 +53,7 @@ void RecomputeNetAreas(std::vector<ElementRow>& rows) {
 void computeRow(ElementRow& row, const LossConditions& conditions) {
     const Boundary boundary = boundaryOf(row.CodiceEsp, conditions);
     row.boundaryMissing = boundary.missing;
+    row.incrementMissing = boundary.incrementMissing;
     if (row.isExposure()) {
         row.Superficie = 0;
         row.Dispersioni = 0;

@@ -3,6 +3,7 @@
 // areas of walls with openings, the room's requirement with its ventilation
 // loss, and a structure's transmittance from its layers.
 
+#include "app/MessageId.h"
 #include "heatloss/HeatLossRecords.h"
 
 #include <optional>
@@ -23,8 +24,13 @@ struct Boundary {
     double outsideTemperature = 0;
     double factor = 1;
     bool missing = false; // exposure or increment row gone from the archive
+    bool incrementMissing = false; // only the increment: the exposure's temperature stands
 };
 Boundary boundaryOf(std::int64_t CodiceEsp, const LossConditions& conditions);
+// What a flagged row was computed with: 91003 (0 °C, no increment) when its
+// exposure is gone, 99503 (the exposure's temperature, no increment) when
+// only the increment is.
+MessageId boundaryMessage(const ElementRow& row);
 
 // Subtracts from every structure row the openings under it (thermal bridges
 // never); the rows are those of one room or of several.

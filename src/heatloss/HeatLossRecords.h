@@ -40,8 +40,10 @@ struct ElementRow {
     std::int64_t idTipo = 0;
     double Superficie_da_togliere = 0;
     // Not stored: the exposure or its increment row is gone from the
-    // archive, so the row computes with 0 °C beyond it and no increment.
+    // archive. Without the exposure the row computes with 0 °C beyond it and
+    // no increment; without only the increment, with the exposure's temperature.
     bool boundaryMissing = false;
+    bool incrementMissing = false; // of those, the rows whose exposure stands
 
     bool isExposure() const { return idFiglio == kTopLevel; }
     bool isOpening() const { return !isExposure() && idTipo != 0; }

@@ -226,7 +226,7 @@ void HeatLossTableDialog::fillTree() {
         }
         if (row->boundaryMissing) {
             item->setForeground(Description, Qt::red);
-            item->setToolTip(Description, messageText(91003_msg));
+            item->setToolTip(Description, messageText(boundaryMessage(*row)));
         }
         for (int column = Height; column < ColumnCount; ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);

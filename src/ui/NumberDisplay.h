@@ -1,6 +1,6 @@
 #pragma once
-// Numbers as the windows show them: fixed decimals with ".", and no minus
-// sign on a value that rounds to zero ("-0" reads as a fault to a designer).
+// Numbers as the windows show them: the core's rule (app/Numbers.h,
+// shownNumber) as a QString, so the pages and the command line agree.
 
 #include <QString>
 

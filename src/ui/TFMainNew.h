@@ -142,6 +142,10 @@ public:
     void manifoldTypeOrSupplyCommand();
     void roomOverridesCommand(PropertyInspector* roomInspector);
     void circuitOverridesCommand();
+    // Circuits inserted or removed so that the rooms of the current node (a
+    // room, a manifold, the project) have the count their sizing asks for
+    // (TFMainNewFitCommand.cpp).
+    void fitCircuitsCommand();
     // What the dispatcher's windows open on.
     QString currentManifoldCode() const;
     const std::optional<Room>& currentRoom() const { return room_; }

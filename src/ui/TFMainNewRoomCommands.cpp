@@ -50,6 +50,7 @@ void TFMainNew::createTreeMenu() {
         {RicaricaPassi1, [this] { reloadCommand(TDMPannNew::RoomReload::Spacings); }},
         {Raggruppaselezione1, [this] { collapseOrExpandCurrent(false); }},
         {Espandiselezione1, [this] { collapseOrExpandCurrent(true); }},
+        {FitCircuits, [this] { fitCircuitsCommand(); }},
     };
     for (const auto& [item, handler] : handlers)
         connect(PopupMenu1_->item(item), &QAction::triggered, this, handler);

@@ -27,14 +27,16 @@ std::vector<ItemCaption> visibleItems(NodeKind kind, const PopupState& state) {
                 {RicaricaPassi1, 66689_msg}};
     case NodeKind::RoomsFolder:
         return state.projectHasRooms ? treeItems : with({{Nuovo1, 1741_msg}});
+    case NodeKind::Root: return with({{FitCircuits, 99504_msg}});
     case NodeKind::Room:
         return {{Nuovo1, 1741_msg}, {Cancella1, 4372_msg}, {Cancellacircuitiselezionati1, 4373_msg},
-                {Cambiatemperaturadimandata1, 66684_msg}};
+                {Cambiatemperaturadimandata1, 66684_msg}, {FitCircuits, 99504_msg}};
     case NodeKind::ManifoldsFolder:
         return state.supplyTemperatureSet ? with({{Nuovo1, 3766_msg}}) : std::vector<ItemCaption>{};
     case NodeKind::Manifold:
         return {{Nuovo1, 3767_msg}, {Cancella1, 3768_msg}, {Cancellacircuitiselezionati1, 3852_msg},
-                {Cambiatemperaturadimandata1, state.manifoldTypeFirst ? 66666_msg : 3316_msg}};
+                {Cambiatemperaturadimandata1, state.manifoldTypeFirst ? 66666_msg : 3316_msg},
+                {FitCircuits, 99504_msg}};
     case NodeKind::Circuit: return with({{Nuovo1, 3767_msg}, {Cancella1, 3769_msg}});
     default: return treeItems;
     }
@@ -56,6 +58,7 @@ TreePopupMenu::TreePopupMenu(QWidget* parent) : QMenu(parent) {
         {"N1", ""},
         {"Raggruppaselezione1", "Raggruppa selezione"},
         {"Espandiselezione1", "Espandi selezione"},
+        {"FitCircuits1", ""},
     };
     for (int i = 0; i < PopupItemCount; ++i) {
         QAction* action = i == Separator ? addSeparator() : addAction(QString::fromUtf8(designed[i].second));

@@ -1,6 +1,7 @@
 #pragma once
 // The project tree's pop-up menu "PopupMenu1": its eleven items in their
-// fixed order, and which of them a node kind shows, with which caption.
+// fixed order, then our own (fitting the circuits to the sizing), and which
+// of them a node kind shows, with which caption.
 
 #include "ui/ProjectTree.h"
 
@@ -13,7 +14,7 @@ namespace lumivara::ui {
 enum PopupItem {
     Nuovo1, Cancella1, Cancellacircuitiselezionati1, Cambiatemperaturadimandata1, RicaricaSistema1,
     RicaricaRivestimento1, RicaricaMassetto1, RicaricaPassi1, Separator, Raggruppaselezione1, Espandiselezione1,
-    PopupItemCount
+    FitCircuits, PopupItemCount
 };
 
 // What decides the items beyond the node kind.

@@ -299,7 +299,12 @@ TEST_F(ProjectCalculationTest, NotesSayWhatTheWarningsLeaveSilent) {
     data.rooms = {room(1, 10, 3000), cold, bath, warm, room(5, 20, 1000)};
     data.circuits = {circuit(1, 1), circuit(2, 2), circuit(3, 3), circuit(4, 4), circuit(5, 5)};
     calculate();
-    auto notesOf = [&](std::int64_t Amb) { return roomNotes(calc, *calc.arrays.room(Amb)); };
+    // One circuit each where the sizing asks for more: the count note has its own test.
+    auto notesOf = [&](std::int64_t Amb) {
+        std::vector<std::string> notes = roomNotes(calc, *calc.arrays.room(Amb));
+        std::erase_if(notes, [](const std::string& note) { return note.starts_with(msg(99501_msg)); });
+        return notes;
+    };
     // 10 m² cannot give 3000 W: far more than 3 % short.
     const WorkRoom& short_ = *calc.arrays.room(1);
     ASSERT_LT(100 * short_.balance / 3000, -3);
@@ -317,13 +322,15 @@ TEST_F(ProjectCalculationTest, NotesSayWhatTheWarningsLeaveSilent) {
     manifold = WorkManifold{.code = "A", .MaxPa = 2500, .typeIndex = 1};
     WorkCircuit low = calc.arrays.circuits[0], high = calc.arrays.circuits[1];
     low.flow = 0.002, high.flow = 0.05;
+    low.length = high.length = 50; // within the maximum length
     low.pressureDrop = 2.0, high.pressureDrop = 3.5;
     calc.arrays.circuits = {low, high};
     calc.AddCircuitToManifold(*calc.arrays.room(1), low);
     calc.AddCircuitToManifold(*calc.arrays.room(2), high);
     calc.ComputeValveSettings();
-    EXPECT_EQ(circuitNotes(calc.arrays.circuits[0]), std::vector<std::string>{msg(81002_msg) + ": kv 0.059 < 0.150"});
-    EXPECT_TRUE(circuitNotes(calc.arrays.circuits[1]).empty());
+    EXPECT_EQ(circuitNotes(calc, calc.arrays.circuits[0]),
+              std::vector<std::string>{msg(81002_msg) + ": kv 0.059 < 0.150"});
+    EXPECT_TRUE(circuitNotes(calc, calc.arrays.circuits[1]).empty());
 
     // Index circuit: pipe 350 daPa; lockshield 0.25·(3.6·0.05)²·100 = 0.81 kPa
     // and open valve (0.18/2.0)²·100 = 0.81 kPa make 512 daPa in all.
@@ -334,4 +341,75 @@ TEST_F(ProjectCalculationTest, NotesSayWhatTheWarningsLeaveSilent) {
     manifold.MaxPa = 300;
     EXPECT_EQ(manifoldNotes(manifold), (std::vector<std::string>{msg(81004_msg) + ": 350 > 300 daPa",
                                                                  msg(81003_msg) + ": 512 > 300 daPa"}));
+}
+
+// Both rooms have their spacing fixed at 300 mm (Pra/Teo 1.1) and no supply
+// runs. The 30 m² room needs 30·1000·1.1/300 = 110 m of pipe: over the 100 m
+// maximum in one circuit, so the sizing asks for 2 and its one circuit,
+// taking the whole room, is 110 m long. The 10 m² room needs 36.7 m: one
+// circuit, where it has three of about 12 m.
+TEST_F(ProjectCalculationTest, NotesNameAnOverlongCircuitAndAWrongCircuitCount) {
+    Room large = room(1, 30, 1200), small = room(2, 10, 400);
+    large.FXResPasso = small.FXResPasso = 300;
+    data.rooms = {large, small};
+    data.circuits = {circuit(1, 1), circuit(2, 2), circuit(3, 2), circuit(4, 2)};
+    calculate();
+    auto lengthNoted = [&](const WorkCircuit& c) {
+        const std::vector<std::string> notes = circuitNotes(calc, c);
+        return std::any_of(notes.begin(), notes.end(),
+                           [](const std::string& note) { return note.starts_with(msg(99500_msg)); });
+    };
+    auto countNote = [&](std::int64_t Amb) -> std::optional<std::string> {
+        for (const std::string& note : roomNotes(calc, *calc.arrays.room(Amb)))
+            if (note.starts_with(msg(99501_msg)))
+                return note;
+        return std::nullopt;
+    };
+    const WorkCircuit& long_ = *circuitsOf(1).front();
+    ASSERT_DOUBLE_EQ(long_.length, 110);
+    EXPECT_EQ(circuitNotes(calc, long_), std::vector<std::string>{msg(99500_msg) + ": 110.0 m > 100 m"});
+    EXPECT_EQ(countNote(1), msg(99501_msg) + ": 2, " + msg(99502_msg) + ": 1");
+    EXPECT_EQ(countNote(2), msg(99501_msg) + ": 1, " + msg(99502_msg) + ": 3");
+    for (const WorkCircuit* c : circuitsOf(2))
+        EXPECT_FALSE(lengthNoted(*c));
+
+    // As many circuits as asked: no count note, and 55 m circuits are within the maximum.
+    data.circuits = {circuit(1, 1), circuit(5, 1), circuit(2, 2)};
+    calculate();
+    EXPECT_EQ(countNote(1), std::nullopt);
+    EXPECT_EQ(countNote(2), std::nullopt);
+    for (const WorkCircuit* c : circuitsOf(1))
+        EXPECT_FALSE(lengthNoted(*c));
+}
+
+// The design room (50 W/m², the highest) has a 0.05 m² K/W covering, the
+// other room 0.15: the design step sets the supply temperature for the
+// project's largest resistance, 0.15, so the design room gives more than its
+// demand and its note says for which resistance the temperature was set.
+TEST_F(ProjectCalculationTest, DesignRoomSaysWhichCoveringItsSupplyTemperatureIsFor) {
+    Room design = room(1, 20, 1000), heavy = room(2, 20, 400);
+    design.rlambda = 0.05;
+    heavy.rlambda = 0.15;
+    data.rooms = {design, heavy};
+    data.circuits = {circuit(1, 1), circuit(2, 2)};
+    calc.Load(data);
+    calc.DesignSolutions();
+    ASSERT_EQ(calc.design.room, 1);
+    calculate();
+    auto designNote = [&](std::int64_t Amb) -> std::optional<std::string> {
+        for (const std::string& note : roomNotes(calc, *calc.arrays.room(Amb)))
+            if (note.starts_with(msg(99512_msg)))
+                return note;
+        return std::nullopt;
+    };
+    EXPECT_EQ(designNote(1), msg(99512_msg) + " 0.15 m² K/W (" + msg(99513_msg) + " 0.05 m² K/W)");
+    EXPECT_GT(calc.arrays.room(1)->balance, 0);
+    EXPECT_EQ(designNote(2), std::nullopt);
+
+    // Its own covering the heaviest: nothing to explain.
+    data.rooms[0].rlambda = 0.15;
+    calc.Load(data);
+    calc.DesignSolutions();
+    calculate();
+    EXPECT_EQ(designNote(1), std::nullopt);
 }

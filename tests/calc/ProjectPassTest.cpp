@@ -67,13 +67,18 @@ TEST_F(ProjectPass, DemoProjectCalculatesAsDesigned) {
         SCOPED_TRACE(room.sizing.input.desc);
         EXPECT_EQ(room.code, 0);
         EXPECT_EQ(room.warning, "");
-        // No room is short of power; the bathrooms have a floor limit (33 °C) of their own.
-        EXPECT_EQ(results.room(room.Amb())->V_notes.size(), room.sizing.input.wc ? 1u : 0u);
+        // No room is short of power; the bathrooms have a floor limit (33 °C) of their own; the study
+        // (parquet, 0.05 m² K/W) sets the supply temperature for the design resistance of 0.10 and says so.
+        EXPECT_EQ(results.room(room.Amb())->V_notes.size(), room.sizing.input.wc || room.Amb() == 4 ? 1u : 0u);
         if (room.Amb() != 4) {
             EXPECT_LE(std::abs(room.balance), 0.03 * room.sizing.input.PTot);
         }
         EXPECT_LE(room.results().floorTemperature, room.sizing.input.wc ? 33.0 : 29.0);
     }
+    // Every circuit is within the maximum length.
+    for (const WorkCircuit& c : arrays.circuits)
+        for (const std::string& note : results.circuit(c.id_circuito)->V_notes)
+            EXPECT_FALSE(note.starts_with(msg(99500_msg))) << note;
     // Each manifold's total, upward and downward flow and output are the sums over its circuits.
     for (const WorkManifold& manifold : arrays.manifolds) {
         CircuitResult sum;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <regex>
 
 using namespace lumivara;
 using namespace lumivara::test;
@@ -56,4 +57,23 @@ TEST(CalcCommand, NewProjectCalculatesWithTheFirmsFloorLimit) {
     EXPECT_GT(manifold["V_portata_basso"].get<double>(), 0);
     EXPECT_NEAR(manifold["V_Potenza_tot"].get<double>(),
                 manifold["V_potenza_alto"].get<double>() + manifold["V_Potenza_basso"].get<double>(), 1.1);
+}
+
+// The text lines carry each figure with the decimals of its page: a demand
+// stored as 811.0029598376648 W reads "P 811 W", and no figure has more
+// than the two decimals of an area.
+TEST(CalcCommand, TextFiguresAreRoundedAsThePagesShowThem) {
+    ScratchFolder folder;
+    const std::string project = folder.file("house.CQVZ"), json = folder.file("house.json");
+    std::string room = kOneRoom;
+    room.replace(room.find("700.0"), 5, "811.0029598376648");
+    std::ofstream(json) << room;
+    int status = -1;
+    runCli("new '" + project + "'", status);
+    runCli("import '" + json + "' '" + project + "'", status);
+    ASSERT_EQ(status, 0);
+    const std::string text = runCli("calc '" + project + "'", status);
+    ASSERT_EQ(status, 0);
+    EXPECT_NE(text.find(" P 811 W "), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]\\.[0-9]{3}"))) << text;
 }

@@ -73,6 +73,9 @@ TEST(HeatLossCalculation, RowLossesOfAWallWithAWindowAndABridge) {
         EXPECT_NEAR(room.table.row(room.bridge)->Dispersioni, c.bridgeLoss, 1e-9);
         EXPECT_NEAR(total, c.wallLoss + c.windowLoss + c.bridgeLoss, 1e-9);
         EXPECT_EQ(room.table.row(room.wall)->boundaryMissing, c.boundaryMissing);
+        // Only the increment is gone: the row says it kept the exposure's temperature.
+        if (c.boundaryMissing)
+            EXPECT_EQ(boundaryMessage(*room.table.row(room.wall)), 99503_msg);
     }
 }
 
@@ -83,6 +86,7 @@ TEST(HeatLossCalculation, ARowWhoseExposureWasRemovedComputesAtZeroDegreesWithou
     // 0.28 × 6.9 × 1 × (20 − 0) = 38.64 W
     EXPECT_NEAR(room.table.row(room.wall)->Dispersioni, 38.64, 1e-9);
     EXPECT_TRUE(room.table.row(room.wall)->boundaryMissing);
+    EXPECT_EQ(boundaryMessage(*room.table.row(room.wall)), 91003_msg);
 }
 
 TEST(HeatLossCalculation, RequirementAddsVentilationAndIntermittence) {

@@ -339,6 +339,37 @@ private slots:
         QVERIFY(!window->selectNode(NodeKind::Manifold, "P1"));
     }
 
+    // One extra circuit in room 1 (on PT) and in room 7 (on P1): the fit on
+    // PT takes back only room 1's, the one on the project room 7's too, and
+    // each says what it did; a fixed circuit over the count stays.
+    void fitCircuitsToTheSizing() {
+        auto countOf = [](std::int64_t Amb) { return dataModule().circuitsOfRoom(Amb).size(); };
+        const std::size_t room1 = countOf(1), room7 = countOf(7);
+        const Id extra1 = dataModule().insertCircuits("PT", {{1, 10, 1}}).front();
+        const Id extra7 = dataModule().insertCircuits("P1", {{7, 10, 1}}).front();
+
+        runOn(NodeKind::Manifold, "PT", FitCircuits);
+        QCOMPARE(countOf(1), room1);
+        QCOMPARE(countOf(7), room7 + 1);
+        const std::string removedOne = msg(99506_msg) + ": 1";
+        QVERIFY(messages().back().starts_with(msg(99504_msg)));
+        QVERIFY(messages().back().find(removedOne) != std::string::npos);
+        QVERIFY(!dataModule().circuitsOfRoom(7).empty());
+
+        runOn(NodeKind::Root, {}, FitCircuits);
+        QCOMPARE(countOf(7), room7);
+        for (const Circuit& c : dataModule().circuits())
+            QVERIFY(c.id_circuito != extra1 && c.id_circuito != extra7);
+
+        // Fixed by the designer, the extra circuit stays and the report says so.
+        const Id fixed = dataModule().insertCircuits("PT", {{2, 10, 1}}).front();
+        dataModule().storeCircuitOverride(fixed, 2, 0, 200, 0, "01100");
+        runOn(NodeKind::Room, "2", FitCircuits);
+        QVERIFY(messages().back().find(msg(99507_msg) + ": 1") != std::string::npos);
+        const std::vector<Circuit> kept = dataModule().circuitsOfRoom(2);
+        QVERIFY(std::any_of(kept.begin(), kept.end(), [&](const Circuit& c) { return c.id_circuito == fixed; }));
+    }
+
     // A run of circuit 1 (room 1): its own room is not offered; a length
     // that is no number or negative is refused and nothing is written; a
     // stored run is calculated at once.

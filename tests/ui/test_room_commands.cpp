@@ -163,15 +163,18 @@ private slots:
             << true;
         // The demo has rooms: no "new" on the folder.
         QTest::newRow("rooms folder") << int(NodeKind::RoomsFolder) << "" << tree.split(',') << QStringList{} << true;
+        const QString fit = QString::fromStdString(text(99504_msg));
+        QTest::newRow("project") << int(NodeKind::Root) << ""
+            << (tree + ",FitCircuits1").split(',') << QStringList{fit} << true;
         QTest::newRow("room") << int(NodeKind::Room) << "1"
-            << QString("Nuovo1,Cancella1,Cancellacircuitiselezionati1,Cambiatemperaturadimandata1").split(',')
+            << QString("Nuovo1,Cancella1,Cancellacircuitiselezionati1,Cambiatemperaturadimandata1,FitCircuits1").split(',')
             << QStringList{QString::fromStdString(text(1741_msg)), QString::fromStdString(text(4372_msg)),
-                           QString::fromStdString(text(4373_msg)), QString::fromStdString(text(66684_msg))}
+                           QString::fromStdString(text(4373_msg)), QString::fromStdString(text(66684_msg)), fit}
             << true;
         QTest::newRow("manifold") << int(NodeKind::Manifold) << "PT"
-            << QString("Nuovo1,Cancella1,Cancellacircuitiselezionati1,Cambiatemperaturadimandata1").split(',')
+            << QString("Nuovo1,Cancella1,Cancellacircuitiselezionati1,Cambiatemperaturadimandata1,FitCircuits1").split(',')
             << QStringList{QString::fromStdString(text(3767_msg)), QString::fromStdString(text(3768_msg)),
-                           QString::fromStdString(text(3852_msg)), QString::fromStdString(text(3316_msg))}
+                           QString::fromStdString(text(3852_msg)), QString::fromStdString(text(3316_msg)), fit}
             << true;
         QTest::newRow("results") << int(NodeKind::ResultsFolder) << "" << tree.split(',') << QStringList{} << true;
     }
