@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/Startup.h"
+#include "app/SuiteFolders.h"
 #include "calc/RecalculationPass.h"
 #include "heatloss/HeatLossLifecycle.h"
 #include "data/Tdati_file.h"
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +42,21 @@ RecordedInterface::~RecordedInterface() { setUserInterface(std::move(previous_))
 std::string suiteDir() { return LUMIVARA_SUITE_DIR; }
 std::string sourceDir() { return LUMIVARA_SOURCE_DIR; }
 
+void installReadOnly(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "ultimi.txt" || name == "drive1.int" || name == "lists" || name.ends_with(".lock"))
+            continue; // left by runs of the build tree
+        fs::copy(entry.path(), to / name, fs::copy_options::recursive);
+    }
+    std::ofstream(to / kInstalledSuiteMarker) << "\n";
+    for (const auto& entry : fs::recursive_directory_iterator(to))
+        fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    fs::permissions(to, fs::perms::owner_write, fs::perm_options::remove);
+}
+
 std::string runCli(const std::string& arguments, int& status) {
     const std::string command = suiteDir() + "/lumivara-cli " + arguments + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -54,7 +71,12 @@ std::string runCli(const std::string& arguments, int& status) {
 void startUpOnSuite() {
     static const std::string config = (fs::temp_directory_path() / ("lumivara-config-" + std::to_string(::getpid()))).string();
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    startUp(suiteDir() + "/lumivara");
+    // The files the program writes (its working catalog, the designer's
+    // lists) go into a folder of the test's own: a test never writes into
+    // the build's suite tree, and what a run of the program left there never
+    // reaches a test.
+    static const ScratchFolder state;
+    startUp(suiteDir() + "/lumivara", state.path().string());
 }
 
 std::unique_ptr<ScratchFolder> startUpForWindows() {

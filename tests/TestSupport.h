@@ -58,6 +58,10 @@ private:
 
 // The suite tree of the build (programdata.db, catalogs, templates).
 std::string suiteDir();
+
+// What an installation holds, made from the build's suite tree: its programs
+// and data, the installation marker, every file and folder write-protected.
+void installReadOnly(const std::filesystem::path& from, const std::filesystem::path& to);
 std::string sourceDir();
 
 // Runs lumivara-cli of the suite tree with `arguments` (shell words); returns
@@ -65,7 +69,8 @@ std::string sourceDir();
 std::string runCli(const std::string& arguments, int& status);
 
 // Runs the start-up on the build's suite tree with a private configuration
-// folder, so that tests never read or write the user's real settings.
+// folder and a private folder for the files the program writes, so that tests
+// never read or write the user's real settings nor write into the suite tree.
 void startUpOnSuite();
 
 // The start-up of the window tests: on the suite as above, with the process's

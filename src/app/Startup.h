@@ -16,13 +16,23 @@ public:
 };
 
 // Folders, folder marker, language, edition, program-data database and
-// message catalog, current-file descriptor; in that order.
-void startUp(const std::string& executablePath);
+// message catalog, current-file descriptor and the designer's lists; in that
+// order. The state folder is where the program keeps the files it writes;
+// empty, the program folder decides it (a caller that must leave the program
+// folder untouched, a test, gives a folder of its own).
+void startUp(const std::string& executablePath, const std::string& stateFolder = {});
 // Closes the project (and with it the attached catalog), then the program
 // data, and restores the working catalog from the master.
 void shutDown();
 
 // The program-data database, open from start-up to shutdown.
 Database& programData();
+
+// Whether the designer's lists are copies of the shipped files, which can be
+// reset to them (false when a copy could not be made).
+bool designerListsAreCopies();
+// The designer's lists become the shipped ones again. DatabaseError when a
+// copy cannot be written.
+void resetDesignerListsToShipped();
 
 } // namespace lumivara
