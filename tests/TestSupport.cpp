@@ -39,17 +39,55 @@ RecordedInterface::RecordedInterface() {
 
 RecordedInterface::~RecordedInterface() { setUserInterface(std::move(previous_)); }
 
-std::string suiteDir() { return LUMIVARA_SUITE_DIR; }
+namespace {
+
+// Files a run of the program leaves in a suite tree: never part of a copy.
+bool leftByARun(const std::string& name) {
+    return name == "ultimi.txt" || name == "drive1.int" || name == "lists" || name.ends_with(".lock") ||
+           name.find(".making-") != std::string::npos;
+}
+
+// Copies the suite tree for a test process. A program finds its folder by
+// its own path, so the programs are hard links (copies where the file system
+// takes none); everything else is copied, so what a test writes stays here.
+void copySuiteTree(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const fs::path target = to / entry.path().filename();
+        if (leftByARun(entry.path().filename().string()))
+            continue;
+        if (entry.is_directory()) {
+            copySuiteTree(entry.path(), target);
+            continue;
+        }
+        std::error_code linked;
+        if ((entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
+            fs::create_hard_link(entry.path(), target, linked);
+        else
+            linked = std::make_error_code(std::errc::not_supported);
+        if (linked)
+            fs::copy_file(entry.path(), target);
+    }
+}
+
+} // namespace
+
+// The build's suite tree is what a developer runs by hand: tests work on a
+// copy of their own, so they never write into it and nothing a run of the
+// program left there reaches them.
+std::string suiteDir() {
+    static const ScratchFolder copy;
+    static const std::string path = [] {
+        const fs::path suite = copy.path() / "suite";
+        copySuiteTree(LUMIVARA_SUITE_DIR, suite);
+        return suite.string();
+    }();
+    return path;
+}
 std::string sourceDir() { return LUMIVARA_SOURCE_DIR; }
 
 void installReadOnly(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "ultimi.txt" || name == "drive1.int" || name == "lists" || name.ends_with(".lock"))
-            continue; // left by runs of the build tree
-        fs::copy(entry.path(), to / name, fs::copy_options::recursive);
-    }
+    copySuiteTree(from, to);
     std::ofstream(to / kInstalledSuiteMarker) << "\n";
     for (const auto& entry : fs::recursive_directory_iterator(to))
         fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -71,12 +109,7 @@ std::string runCli(const std::string& arguments, int& status) {
 void startUpOnSuite() {
     static const std::string config = (fs::temp_directory_path() / ("lumivara-config-" + std::to_string(::getpid()))).string();
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    // The files the program writes (its working catalog, the designer's
-    // lists) go into a folder of the test's own: a test never writes into
-    // the build's suite tree, and what a run of the program left there never
-    // reaches a test.
-    static const ScratchFolder state;
-    startUp(suiteDir() + "/lumivara", state.path().string());
+    startUp(suiteDir() + "/lumivara");
 }
 
 std::unique_ptr<ScratchFolder> startUpForWindows() {

@@ -49,12 +49,12 @@ std::string shippedProgramData() { return process().suiteRoot + "/programdata.db
 
 } // namespace
 
-void startUp(const std::string& executablePath, const std::string& stateFolder) {
+void startUp(const std::string& executablePath) {
     std::setlocale(LC_NUMERIC, "C");
     ProcessState& state = process();
     state.programFolder = executableFolder(executablePath);
     state.programFolderWithSep = state.programFolder + "/";
-    state.stateFolder = stateFolder.empty() ? writableStateFolder(state.programFolder) : stateFolder;
+    state.stateFolder = writableStateFolder(state.programFolder);
     writeFolderMarker(state);
     state.firstLoad = true;
     state.suiteRoot = suiteRootFor(executablePath);

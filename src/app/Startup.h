@@ -17,10 +17,8 @@ public:
 
 // Folders, folder marker, language, edition, program-data database and
 // message catalog, current-file descriptor and the designer's lists; in that
-// order. The state folder is where the program keeps the files it writes;
-// empty, the program folder decides it (a caller that must leave the program
-// folder untouched, a test, gives a folder of its own).
-void startUp(const std::string& executablePath, const std::string& stateFolder = {});
+// order.
+void startUp(const std::string& executablePath);
 // Closes the project (and with it the attached catalog), then the program
 // data, and restores the working catalog from the master.
 void shutDown();
