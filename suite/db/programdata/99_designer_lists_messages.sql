@@ -13,12 +13,12 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
 
 -- Its confirmation; the folder of the lists follows it.
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (99401,
-  'I pavimenti, la libreria di solai e soffitti, l''archivio dei materiali, le descrizioni degli ambienti e gli allegati del computo tornano quelli forniti con il programma: le voci aggiunte o modificate andranno perse. Continuare?',
-  'The floor coverings, the floor and ceiling library, the material archive, the room descriptions and the bill attachments go back to the ones shipped with the program: entries you added or changed will be lost. Continue?',
-  'Los pavimentos, la biblioteca de forjados y techos, el archivo de materiales, las descripciones de los ambientes y los anexos del presupuesto vuelven a ser los suministrados con el programa: se perderán las entradas añadidas o modificadas. ¿Continuar?',
-  'Les revêtements de sol, la bibliothèque de planchers et plafonds, l''archive des matériaux, les descriptions des pièces et les annexes du métré redeviennent ceux fournis avec le programme : les entrées ajoutées ou modifiées seront perdues. Continuer ?',
-  'Die Bodenbeläge, die Bibliothek der Böden und Decken, das Materialarchiv, die Raumbezeichnungen und die Anlagen des Aufmaßes werden auf die mit dem Programm gelieferten zurückgesetzt: Hinzugefügte oder geänderte Einträge gehen verloren. Fortfahren?',
-  'Os pavimentos, a biblioteca de lajes e tetos, o arquivo de materiais, as descrições dos compartimentos e os anexos do orçamento voltam a ser os fornecidos com o programa: as entradas adicionadas ou alteradas serão perdidas. Continuar?');
+  'Gli elenchi tornano quelli forniti con il programma: le voci aggiunte o modificate andranno perse. Continuare?',
+  'The lists go back to the ones shipped with the program: entries you added or changed will be lost. Continue?',
+  'Las listas vuelven a ser las suministradas con el programa: se perderán las entradas añadidas o modificadas. ¿Continuar?',
+  'Les listes redeviennent celles fournies par le programme : les entrées ajoutées ou modifiées seront perdues. Continuer ?',
+  'Die Listen werden auf die mitgelieferten zurückgesetzt: Hinzugefügte oder geänderte Einträge gehen verloren. Fortfahren?',
+  'As listas voltam a ser as fornecidas com o programa: as entradas adicionadas ou alteradas serão perdidas. Continuar?');
 
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (99402,
   'Gli elenchi sono di nuovo quelli forniti con il programma.',
