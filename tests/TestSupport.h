@@ -56,16 +56,21 @@ private:
     std::unique_ptr<UserInterface> previous_;
 };
 
-// The suite tree of the build (programdata.db, catalogs, templates).
+// The suite tree of the build (programdata.db, catalogs, templates), as a
+// copy of the test process's own.
 std::string suiteDir();
+
+// What an installation holds, made from a suite tree: its programs and data,
+// the installation marker, every file and folder write-protected.
+void installReadOnly(const std::filesystem::path& from, const std::filesystem::path& to);
 std::string sourceDir();
 
 // Runs lumivara-cli of the suite tree with `arguments` (shell words); returns
 // its standard output and sets its exit status. Standard error is dropped.
 std::string runCli(const std::string& arguments, int& status);
 
-// Runs the start-up on the build's suite tree with a private configuration
-// folder, so that tests never read or write the user's real settings.
+// Runs the start-up on the suite tree with a private configuration folder, so
+// that tests never read or write the user's real settings.
 void startUpOnSuite();
 
 // The start-up of the window tests: on the suite as above, with the process's

@@ -8,6 +8,7 @@
 #include "app/SuiteFolders.h"
 #include "app/UserInterface.h"
 #include "data/Database.h"
+#include "data/DesignerLists.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 #include "data/WorkingCatalog.h"
@@ -44,6 +45,8 @@ void openProgramData(const std::string& path, bool writable) {
     }
 }
 
+std::string shippedProgramData() { return process().suiteRoot + "/programdata.db"; }
+
 } // namespace
 
 void startUp(const std::string& executablePath) {
@@ -56,11 +59,13 @@ void startUp(const std::string& executablePath) {
     state.firstLoad = true;
     state.suiteRoot = suiteRootFor(executablePath);
     state.language = resolveLanguage(languageConfigPath(), languageFromLocale());
-    // Where the program may not write its own files, it leaves its data alone too.
-    openProgramData(state.suiteRoot + "/programdata.db",
-                    state.stateFolder == state.programFolder && folderIsWritable(state.suiteRoot));
+    // The shipped file is never written: only the designer's copy takes changes.
+    const std::string programDataFile = designerListsFile(shippedProgramData(), state.stateFolder, programDataLists());
+    openProgramData(programDataFile, programDataFile != shippedProgramData());
     state.editionCode = editionCode(state.programFolder);
-    currentFile().initialise(state.programFolder, state.stateFolder, state.editionCode);
+    Tdati_file& file = currentFile();
+    file.initialise(state.programFolder, state.stateFolder, state.editionCode);
+    file.dataFile = designerListsFile(file.shippedDataDatabase(), state.stateFolder, dataDatabaseLists());
 }
 
 void shutDown() {
@@ -73,5 +78,14 @@ void shutDown() {
 }
 
 Database& programData() { return programDataConnection(); }
+
+bool designerListsAreCopies() {
+    return programData().path() != shippedProgramData() && currentFile().dataFile != currentFile().shippedDataDatabase();
+}
+
+void resetDesignerListsToShipped() {
+    resetDesignerLists(programData().path(), shippedProgramData(), programDataLists());
+    resetDesignerLists(currentFile().dataFile, currentFile().shippedDataDatabase(), dataDatabaseLists());
+}
 
 } // namespace lumivara

@@ -29,8 +29,15 @@ std::string suiteRootFor(const std::string& executablePath) {
     return parent.string();
 }
 
+bool programFolderTakesFiles(const std::string& programFolder) {
+    std::error_code ec;
+    const std::string real = fs::weakly_canonical(fs::absolute(programFolder, ec), ec).string();
+    return folderIsWritable(programFolder) && !fileExists(programFolder + "/" + kInstalledSuiteMarker) &&
+           !real.starts_with("/usr/");
+}
+
 std::string writableStateFolder(const std::string& programFolder) {
-    if (folderIsWritable(programFolder) && !fileExists(programFolder + "/" + kInstalledSuiteMarker))
+    if (programFolderTakesFiles(programFolder))
         return programFolder;
     std::string base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

@@ -2,7 +2,6 @@
 // a project open does and prints what the calculation will see.
 
 #include "app/JsonText.h"
-#include "app/Process.h"
 #include "cli/Command.h"
 #include "data/CatalogAccess.h"
 #include "data/Database.h"
@@ -127,12 +126,11 @@ int runCatalog(const std::vector<std::string>& args) {
     Arguments arguments(args);
     bool json = arguments.flag("--json");
     arguments.positional(0, 0);
-    const ProcessState& state = process();
     const std::string& working = currentFile().catalogFile;
     provideWorkingCatalog(currentFile().masterCatalogFile(), working);
     // No project is open here: a private in-memory one carries the connection.
     Database scratch(":memory:", Database::OpenMode::Create);
-    attachCatalog(scratch, working, state.programFolder + "/data.db");
+    attachCatalog(scratch, working, currentFile().dataDatabase());
     upgradeCatalog(scratch);
     loadCatalog(scratch);
     ordered_json out = catalogJson(catalog());

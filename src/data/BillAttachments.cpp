@@ -36,14 +36,10 @@ std::string attachmentName(const std::string& filePath) { return fs::path(filePa
 
 std::string writableAttachmentFolder(const std::string& programFolder, const std::string& edition) {
     const fs::path relative = fs::path("images") / edition / "Allegati";
-    const fs::path shipped = fs::path(programFolder) / relative;
+    const fs::path folder = fs::path(writableStateFolder(programFolder)) / relative;
     std::error_code ec;
-    fs::create_directories(shipped, ec);
-    if (folderIsWritable(shipped.string()))
-        return shipped.string();
-    const fs::path personal = fs::path(writableStateFolder(programFolder)) / relative;
-    fs::create_directories(personal, ec);
-    return personal.string();
+    fs::create_directories(folder, ec);
+    return folder.string();
 }
 
 AttachmentCopy copyAttachment(const std::string& chosenFile, const std::string& folder, bool replace) {

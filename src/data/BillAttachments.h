@@ -31,9 +31,9 @@ void saveAttachments(Database& programData, const std::vector<AttachmentRow>& ro
 // ("sheet.jpeg" gives "sheet").
 std::string attachmentName(const std::string& filePath);
 
-// The attachment folder: the program's "images/<edition>/Allegati" when files
-// can be written there (it is created when missing), else the same path in the
-// per-user data folder.
+// The attachment folder: "images/<edition>/Allegati" of the program folder
+// when it takes files, else the same path in the per-user data folder (created
+// when missing).
 std::string writableAttachmentFolder(const std::string& programFolder, const std::string& edition);
 
 enum class AttachmentCopy { Copied, AlreadyThere, NameTaken, Failed };

@@ -1,9 +1,10 @@
 #pragma once
 // Whether the data database (attached as "data" on the project connection,
 // or the connection's own file when nothing is attached as "data") takes
-// changes. Installed, it lies in the program folder, read-only for the
-// user; the windows that edit its material archive and structure library ask
-// before each change and change nothing when it does not.
+// changes. The program works on the designer's copy (data/DesignerLists.h),
+// which does, unless no copy could be made or another program keeps it
+// locked; the windows that edit coverings, the material archive and the
+// structure library ask before each change and change nothing when it does not.
 
 namespace lumivara {
 

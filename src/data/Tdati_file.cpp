@@ -11,6 +11,7 @@ void Tdati_file::initialise(const std::string& folder, const std::string& writab
     stateFolder = writableFolder;
     editionCode = edition;
     catalogFile = stateFolder + "/" + edition + "." + catalogExtension;
+    dataFile = shippedDataDatabase();
     projectExtension = "QVZ";
     clearProjectFile();
 }
@@ -38,7 +39,7 @@ std::string Tdati_file::masterCatalogFile() const { return programFolder + "/CQV
 std::string Tdati_file::heatLossCompanion() const { return projectFolder + projectBaseName + ".dat"; }
 std::string Tdati_file::sharedHeatLossArchive() const { return stateFolder + "/archivio.dat"; }
 std::string Tdati_file::recentProjectsFile() const { return stateFolder + "/ultimi.txt"; }
-std::string Tdati_file::dataDatabase() const { return programFolder + "/data." + catalogExtension; }
+std::string Tdati_file::shippedDataDatabase() const { return programFolder + "/data." + catalogExtension; }
 
 std::string heatLossCompanionOf(const std::string& projectPath) {
     return std::filesystem::path(projectPath).replace_extension(".dat").string();

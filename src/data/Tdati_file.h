@@ -19,6 +19,9 @@ struct Tdati_file {
     // The working catalog the open project uses (the edition's catalog file
     // in the state folder).
     std::string catalogFile;
+    // The data database the program works on: the designer's copy of the
+    // shipped one (set at start-up), or the shipped one when no copy is made.
+    std::string dataFile;
     std::string projectFolder;            // with a trailing "/"
     std::string projectBaseName = "NO_WORK";
     std::string projectPath;
@@ -37,7 +40,8 @@ struct Tdati_file {
     std::string heatLossCompanion() const;
     std::string sharedHeatLossArchive() const;
     std::string recentProjectsFile() const;
-    std::string dataDatabase() const;
+    std::string dataDatabase() const { return dataFile; }
+    std::string shippedDataDatabase() const;
 };
 
 // The heat-loss companion of a project file: its folder + base name + ".dat".

@@ -227,6 +227,7 @@ void TFMainNew::createMenus() {
     action(fileMenu_, "Apri1", 467_msg, "Alt+A", [this] { openProjectCommand(); });
     action(fileMenu_, "SalvaConNome1", 66687_msg, "Alt+S", [this] { saveAsCommand(); });
     action(fileMenu_, "Lingua1", 662_msg, "Alt+L", [this] { showLanguageDialog(); });
+    action(fileMenu_, "RipristinaElenchi1", 99400_msg, "", [this] { restoreShippedListsCommand(); });
     action(fileMenu_, "Uscita1", 105_msg, "Alt+X", [this] { close(); });
     recentSeparator_ = fileMenu_->addSeparator();
 

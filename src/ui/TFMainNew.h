@@ -80,6 +80,8 @@ public:
     // The start page's "Esegui".
     void executeStartChoice();
     void showLanguageDialog();
+    // The designer's lists back to the shipped ones, once the designer confirms.
+    void restoreShippedListsCommand();
 
     // ---- tree and navigation
     void rebuildTree();

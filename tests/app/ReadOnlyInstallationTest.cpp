@@ -18,21 +18,6 @@ namespace fs = std::filesystem;
 namespace lumivara::test {
 namespace {
 
-// What an installation holds: the programs and the data built from suite/.
-void installReadOnly(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "ultimi.txt" || name == "drive1.int" || name.ends_with(".lock"))
-            continue; // left by runs of the build tree
-        fs::copy(entry.path(), to / name, fs::copy_options::recursive);
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(to))
-        fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-    fs::permissions(to, fs::perms::owner_write, fs::perm_options::remove);
-}
-
 // Runs the command-line tool as the user, with the home folder given, and
 // returns its exit status; its output goes to home/output.txt.
 int runAs(const passwd& user, const fs::path& home, const std::vector<std::string>& arguments) {

@@ -41,8 +41,8 @@ class ConversionWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
+        test::startUpOnSuite();
         ::setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-        startUp(LUMIVARA_SUITE_DIR "/lumivara");
         auto recording = std::make_unique<test::RecordingUserInterface>();
         recording->answer = false;
         frontEnd = recording.get();

@@ -3,8 +3,10 @@
 #include "app/LanguageSetting.h"
 #include "app/Messages.h"
 #include "app/Process.h"
+#include "app/Startup.h"
 #include "calc/RecalculationPass.h"
 #include "data/Database.h"
+#include "data/DialogTables.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
@@ -302,6 +304,24 @@ private slots:
         dialog.chooseLanguage(1);
         QVERIFY(window->findChild<QLabel*>("Label4")->text() != QString());
         QCOMPARE(window->findChild<QLabel*>("Label4")->text(), text(526_msg));
+    }
+
+    // The designer's room descriptions go back to the shipped ones only once
+    // the designer says yes.
+    void restoringTheShippedListsAsksFirst() {
+        const auto shipped = roomDescriptions(programData(), 1).size();
+        RoomDescription own{0, "Taverna"};
+        storeRoomDescription(programData(), own, 1);
+        QAction* restore = window->findChild<QAction*>("RipristinaElenchi1");
+        QVERIFY(restore->isEnabled());
+        (*ui)->answer = false;
+        restore->trigger();
+        QCOMPARE(roomDescriptions(programData(), 1).size(), shipped + 1);
+        (*ui)->answer = true;
+        restore->trigger();
+        QCOMPARE(roomDescriptions(programData(), 1).size(), shipped);
+        QCOMPARE((*ui)->questions.size(), 2u);
+        QCOMPARE((*ui)->messages, std::vector<std::string>{messageBoxText(99402_msg)});
     }
 
     void recentProjectReopensFromTheMenuAndTheStartPage() {

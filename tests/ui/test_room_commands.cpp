@@ -125,6 +125,7 @@ private slots:
         currentFile().programFolder = scratch->path().string();
         currentFile().stateFolder = scratch->path().string();
         currentFile().catalogFile = scratch->file("working.db");
+        currentFile().dataFile = scratch->file("data.db");
         programData() = Database(scratch->file("programdata.db"), Database::OpenMode::ReadWrite);
         process().language = 1;
         installProjectCalculation();
