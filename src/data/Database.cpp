@@ -179,7 +179,6 @@ int waitForLock(void*, int attempt) {
 
 } // namespace
 
-
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
