@@ -179,6 +179,8 @@ int waitForLock(void*, int attempt) {
 
 } // namespace
 
+void setLockWaitObserver(void (*observer)()) { lockWaitObserver.store(observer); }
+
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
