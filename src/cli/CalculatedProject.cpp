@@ -1,16 +1,15 @@
 #include "cli/CalculatedProject.h"
 
 #include "app/Messages.h"
-#include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 
 #include <iostream>
 
 namespace lumivara::cli {
 
-std::optional<RecalculationOutcome> openAndCalculate(const std::string& path) {
+std::optional<RecalculationOutcome> openAndCalculate(const std::string& path, WrittenFiles written) {
     installProjectCalculation();
-    if (!openProject(path))
+    if (!openProjectForChange(path, written))
         return std::nullopt;
     TDMPannNew& module = dataModule();
     module.setRecalculationPending();

@@ -1,7 +1,7 @@
 #include "app/FileOps.h"
 #include "cli/Command.h"
+#include "cli/ProjectChange.h"
 #include "data/ProjectJsonReading.h"
-#include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 
 #include <iostream>
@@ -24,7 +24,7 @@ int runImport(const std::vector<std::string>& args) {
         std::cerr << positional[0] << ": " << error.what() << '\n';
         return 1;
     }
-    if (!openProject(positional[1]))
+    if (!openProjectForChange(positional[1]))
         return 1;
     importProject(dataModule(), project);
     return 0;

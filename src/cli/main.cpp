@@ -3,6 +3,7 @@
 
 #include "app/Startup.h"
 #include "cli/Command.h"
+#include "cli/ProjectChange.h"
 
 #include <filesystem>
 #include <iostream>
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     int status = 1;
     try {
         status = command->run(std::vector<std::string>(args.begin() + 1, args.end()));
+        if (status == 0)
+            commitProjectChange();
     } catch (const UsageError& e) {
         std::cerr << "lumivara-cli " << command->name << ": " << e.what() << "\nusage: lumivara-cli " << command->name
                   << ' ' << command->usage << '\n';
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
         std::cerr << "lumivara-cli " << command->name << ": " << e.what() << '\n';
         status = 1;
     }
+    discardProjectChange();
     shutDown();
     return status;
 }

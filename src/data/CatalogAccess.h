@@ -21,6 +21,11 @@ inline constexpr const char* dataSchema = "data";
 // lacks a table the program reads; nothing stays attached then.
 void attachCatalog(Database& project, const std::string& catalogPath, const std::string& dataPath);
 
+// Refuses, with a DatabaseError naming the file and what is missing, a
+// catalog (the schema of `db` holding it) that lacks a table or column the
+// program reads.
+void checkCatalogTables(Database& db, const std::string& schema, const std::string& path);
+
 // Adds the columns later releases of the program read, each only when it is
 // missing, with its starting value.
 void upgradeCatalog(Database& project);

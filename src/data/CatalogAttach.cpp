@@ -54,6 +54,16 @@ void detachIfAttached(Database& project, const char* schema) {
 
 void refuse(MessageId message, const std::string& what) { throw DatabaseError(msg(message) + ": " + what); }
 
+void checkTables(Database& db, const std::string& path, const char* schema, const std::vector<RequiredTable>& tables) {
+    for (const auto& table : tables) {
+        if (!db.tableExists(table.name, schema))
+            refuse(80003_msg, table.name + " (" + path + ")");
+        for (const auto& column : table.columns)
+            if (!addedByCatalogUpgrade(table.name, column) && !db.columnExists(table.name, column, schema))
+                throw DatabaseError(missingColumnText(table.name + "." + column, path));
+    }
+}
+
 void attachChecked(Database& project, const std::string& path, const char* schema,
                    const std::vector<RequiredTable>& tables) {
     if (!fileExists(path))
@@ -61,16 +71,10 @@ void attachChecked(Database& project, const std::string& path, const char* schem
     try {
         project.attach(path, schema);
         project.scalar(std::string("SELECT count(*) FROM ") + schema + ".sqlite_master");
-    } catch (const DatabaseError&) {
-        refuse(80002_msg, path);
+    } catch (const DatabaseError& error) {
+        refuse(error.isBusy() ? 99201_msg : 80002_msg, path);
     }
-    for (const auto& table : tables) {
-        if (!project.tableExists(table.name, schema))
-            refuse(80003_msg, table.name + " (" + path + ")");
-        for (const auto& column : table.columns)
-            if (!addedByCatalogUpgrade(table.name, column) && !project.columnExists(table.name, column, schema))
-                throw DatabaseError(missingColumnText(table.name + "." + column, path));
-    }
+    checkTables(project, path, schema, tables);
 }
 
 // The catalog's stored queries name tables without their schema, and SQLite
@@ -88,6 +92,10 @@ void refuseShadowingTables(Database& project) {
 }
 
 } // namespace
+
+void checkCatalogTables(Database& db, const std::string& schema, const std::string& path) {
+    checkTables(db, path, schema.c_str(), catalogTables());
+}
 
 void attachCatalog(Database& project, const std::string& catalogPath, const std::string& dataPath) {
     detachIfAttached(project, catalogSchema);

@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <strings.h>
 
 namespace lumivara {
@@ -151,6 +156,31 @@ int Statement::columnIndex(const std::string& name) const {
 
 // ----------------------------------------------------------------- Database
 
+namespace {
+
+std::atomic<void (*)()> lockWaitObserver{nullptr};
+
+// The busy handler: waits in growing steps up to kLockWaitMilliseconds and
+// lets the front end show that the command waits (the window's wait cursor).
+int waitForLock(void*, int attempt) {
+    static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int stepCount = sizeof steps / sizeof steps[0];
+    int waited = 0;
+    for (int i = 0; i < attempt; ++i)
+        waited += steps[i < stepCount ? i : stepCount - 1];
+    if (waited >= kLockWaitMilliseconds)
+        return 0;
+    if (auto observer = lockWaitObserver.load(); attempt == 0 && observer)
+        observer();
+    const int step = steps[attempt < stepCount ? attempt : stepCount - 1];
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(step, kLockWaitMilliseconds - waited)));
+    return 1;
+}
+
+} // namespace
+
+void setLockWaitObserver(void (*observer)()) { lockWaitObserver.store(observer); }
+
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
@@ -173,7 +203,7 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
         throw DatabaseError(message + ": " + path, {}, code);
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_handler(db_, waitForLock, nullptr);
     // A file that is not a database opens fine and fails on first read: read now.
     try {
         exec("PRAGMA foreign_keys = OFF");
@@ -305,14 +335,46 @@ bool Database::columnExists(const std::string& table, const std::string& column,
 
 bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
+bool Database::isReadOnly(const std::string& schema) const { return sqlite3_db_readonly(db_, schema.c_str()) == 1; }
+
+// A delete of no row is a write: it takes the file's write lock (waiting for
+// it from outside any read, so through the busy handler) and changes no page.
+std::vector<Statement> Database::writeLockClaims(std::initializer_list<const char*> schemas) {
+    std::vector<Statement> claims;
+    for (const char* schema : schemas) {
+        if (isReadOnly(schema))
+            continue; // its first write reports it
+        const auto table = scalar("SELECT name FROM " + quoteIdentifier(schema) +
+                                  ".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+                                  "ORDER BY rowid LIMIT 1");
+        if (table && std::holds_alternative<std::string>(*table))
+            claims.push_back(prepare("DELETE FROM " + quoteIdentifier(schema) + "." +
+                                     quoteIdentifier(std::get<std::string>(*table)) + " WHERE 0"));
+    }
+    return claims;
+}
+
 // -------------------------------------------------------------- Transaction
 
 // A savepoint outside any transaction begins a deferred one, and releasing
 // the outermost commits it.
-Transaction::Transaction(Database& db)
+Transaction::Transaction(Database& db) : Transaction(db, {}) {}
+
+Transaction::Transaction(Database& db, std::initializer_list<const char*> writtenSchemas)
     : db_(db), savepoint_("lumivara_change_" + std::to_string(db.openTransactions_)) {
+    std::vector<Statement> claims;
+    if (!db_.inTransaction())
+        claims = db_.writeLockClaims(writtenSchemas);
     db_.exec("SAVEPOINT " + savepoint_);
     ++db_.openTransactions_;
+    try {
+        for (Statement& claim : claims)
+            claim.run();
+    } catch (...) {
+        --db_.openTransactions_;
+        db_.exec("ROLLBACK");
+        throw;
+    }
 }
 
 Transaction::~Transaction() {

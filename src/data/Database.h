@@ -133,8 +133,15 @@ public:
     // A file the process may not write is opened for reading only.
     bool isReadOnly(const std::string& schema = "main") const;
 
+    // Whether SQLite opened this database of the connection for reading only
+    // (a file the user may not write).
+    bool isReadOnly(const std::string& schema = "main") const;
+
 private:
     friend class Transaction;
+    // Statements that take the write lock of each schema without changing
+    // anything; prepared before the transaction reads anything.
+    std::vector<Statement> writeLockClaims(std::initializer_list<const char*> schemas);
     sqlite3* db_ = nullptr;
     std::string path_;
     int openTransactions_ = 0;
@@ -147,9 +154,19 @@ private:
 // They start deferred: only the databases a transaction writes are locked
 // and journalled, so a change of the project alone never needs a journal
 // spanning the attached catalog (which SQLite would put beside the project).
+//
+// A deferred transaction takes a file's write lock at its first write, after
+// it has read: when another connection writes the file meanwhile, SQLite
+// gives up at once (waiting could deadlock) instead of waiting for the lock.
+// A command that reads and then writes a file another program may be
+// writing too names that file's schema: its transaction takes the write lock
+// first, waiting for it (the busy timeout), and then reads.
 class Transaction {
 public:
     explicit Transaction(Database& db);
+    // Outermost, it starts as a write of the named schemas ("main", an
+    // attached alias) that the connection may write; nested, as a savepoint.
+    Transaction(Database& db, std::initializer_list<const char*> writtenSchemas);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -160,6 +177,14 @@ private:
     std::string savepoint_;
     bool done_ = false;
 };
+
+// How long a connection waits for a lock another connection holds before the
+// statement fails as busy.
+inline constexpr int kLockWaitMilliseconds = 8000;
+
+// Called, on the thread of the waiting statement, when a connection starts
+// waiting for such a lock (the window shows its wait cursor).
+void setLockWaitObserver(void (*observer)());
 
 // Quotes an SQL identifier ("name" with inner quotes doubled). Identifiers are
 // never user input, but table names do come from data in a few places.

@@ -9,6 +9,7 @@
 #include "data/TDMPannNew.h"
 
 #include <optional>
+#include <set>
 
 namespace lumivara {
 
@@ -77,6 +78,19 @@ std::optional<Record> singleRecord(const json& project, const char* key) {
     return readRecord<Record>(project[key], RecordPlace{key, 0, false, table<Record>().name, {}});
 }
 
+// Circuits of a pipe the last roll assignment could not place keep the roll
+// they had, which that assignment deleted: they leave as on no roll, so that
+// the file imports again.
+std::vector<Circuit> circuitsOnListedRolls(std::vector<Circuit> circuits, const std::vector<Roll>& rolls) {
+    std::set<std::int64_t> listed;
+    for (const Roll& roll : rolls)
+        listed.insert(roll.ID);
+    for (Circuit& circuit : circuits)
+        if (!listed.count(circuit.id_rotolo))
+            circuit.id_rotolo = 0;
+    return circuits;
+}
+
 } // namespace
 
 json exportProject(TDMPannNew& module) {
@@ -89,10 +103,11 @@ json exportProject(TDMPannNew& module) {
     project["general"] = general ? toJson(*general) : json(nullptr);
     project["rooms"] = listToJson(module.rooms());
     project["manifolds"] = listToJson(module.manifolds());
-    project["circuits"] = listToJson(module.circuits());
+    const std::vector<Roll> rolls = module.rolls();
+    project["circuits"] = listToJson(circuitsOnListedRolls(module.circuits(), rolls));
     project["passages"] = listToJson(module.passages());
     project["default_passages"] = listToJson(module.defaultPassages());
-    project["rolls"] = listToJson(module.rolls());
+    project["rolls"] = listToJson(rolls);
     // The designer's part of the bill: added quantities and chosen alternatives.
     project["bill_additions"] = listToJson(module.addedQuantities());
     project["bill_alternatives"] = listToJson(selectRecords<ChosenAlternative>(module.connection()));

@@ -148,6 +148,24 @@ void refuseRepeated(std::set<Key>& seen, const Key& key, const RecordPlace& plac
         throw ProjectImportError(msg(1489_msg) + ": " + place.text() + ", " + column + " = " + shortValueText(value));
 }
 
+// The rolls' own keys and values; returns the keys circuits may name.
+std::set<std::int64_t> checkRolls(const std::vector<Roll>& rollRecords, const CatalogLookups& catalog) {
+    std::set<std::int64_t> rolls;
+    for (std::size_t i = 0; i < rollRecords.size(); ++i) {
+        const Roll& r = rollRecords[i];
+        const RecordPlace place{"rolls", i, true, "TXROTOLI", "ID " + std::to_string(r.ID)};
+        if (r.ID != 0)
+            refuseRepeated(rolls, r.ID, place, "ID", json(r.ID));
+        if (r.confez < 0)
+            refuseValue(82001_msg, place, "confez", json(r.confez));
+        if (r.scarto < 0)
+            refuseValue(82001_msg, place, "scarto", json(r.scarto));
+        if (!catalog.pipeExists(r.Codtubo))
+            refuseValue(82002_msg, place, "Codtubo", json(r.Codtubo));
+    }
+    return rolls;
+}
+
 } // namespace
 
 std::string RecordPlace::text() const {
@@ -241,6 +259,7 @@ void checkReferences(const ImportedRecords& records, const CatalogLookups& catal
                        RecordPlace{"manifolds", i, true, "TXCollettori", "Codice " + utf8Left(code, kShownCharacters)},
                        "Codice", json(code));
     }
+    const std::set<std::int64_t> rolls = checkRolls(records.rolls, catalog);
     std::set<std::int64_t> circuits;
     for (std::size_t i = 0; i < records.circuits.size(); ++i) {
         const Circuit& c = records.circuits[i];
@@ -253,6 +272,9 @@ void checkReferences(const ImportedRecords& records, const CatalogLookups& catal
         // A circuit not yet given a manifold names none.
         if (!c.Codicecollettore.empty() && !manifolds.count(lowerAscii(c.Codicecollettore)))
             refuseReference("circuits", i, "TXCircuiti", key, "Codicecollettore", json(c.Codicecollettore));
+        // A circuit not yet on a roll names roll 0.
+        if (c.id_rotolo != 0 && !rolls.count(c.id_rotolo))
+            refuseReference("circuits", i, "TXCircuiti", key, "id_rotolo", json(c.id_rotolo));
     }
     for (std::size_t i = 0; i < records.passages.size(); ++i) {
         const Passage& p = records.passages[i];
@@ -260,6 +282,8 @@ void checkReferences(const ImportedRecords& records, const CatalogLookups& catal
             refuseReference("passages", i, "TXAmbcol", {}, "id_circuito", json(p.id_circuito));
         if (!rooms.count(p.Codamb))
             refuseReference("passages", i, "TXAmbcol", {}, "Codamb", json(p.Codamb));
+        if (!p.Codcolle.empty() && !manifolds.count(lowerAscii(p.Codcolle)))
+            refuseReference("passages", i, "TXAmbcol", {}, "Codcolle", json(p.Codcolle));
         if (p.Ad_amb != 0 && !rooms.count(p.Ad_amb))
             refuseReference("passages", i, "TXAmbcol", {}, "Ad_amb", json(p.Ad_amb));
     }
@@ -274,19 +298,6 @@ void checkReferences(const ImportedRecords& records, const CatalogLookups& catal
             refuseReference("default_passages", i, "TXAmbCol_defa", key, "A1", json(d.A1));
         if (!rooms.count(d.DA1))
             refuseReference("default_passages", i, "TXAmbCol_defa", key, "DA1", json(d.DA1));
-    }
-    std::set<std::int64_t> rolls;
-    for (std::size_t i = 0; i < records.rolls.size(); ++i) {
-        const Roll& r = records.rolls[i];
-        const RecordPlace place{"rolls", i, true, "TXROTOLI", "ID " + std::to_string(r.ID)};
-        if (r.ID != 0)
-            refuseRepeated(rolls, r.ID, place, "ID", json(r.ID));
-        if (r.confez < 0)
-            refuseValue(82001_msg, place, "confez", json(r.confez));
-        if (r.scarto < 0)
-            refuseValue(82001_msg, place, "scarto", json(r.scarto));
-        if (!catalog.pipeExists(r.Codtubo))
-            refuseValue(82002_msg, place, "Codtubo", json(r.Codtubo));
     }
 }
 

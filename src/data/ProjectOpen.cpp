@@ -137,6 +137,8 @@ std::optional<ProjectFileProblem> projectFileProblem(const std::string& path) {
         if (candidate.tableExists("TXprogetto") && candidate.tableExists("TXAmbienti"))
             return std::nullopt;
     } catch (const DatabaseError& error) {
+        if (error.isBusy())
+            return ProjectFileProblem{99200_msg, path};
         if (!error.isNotADatabase())
             return ProjectFileProblem{82000_msg, error.what()};
     }

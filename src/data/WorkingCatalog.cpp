@@ -2,7 +2,9 @@
 
 #include "app/FileOps.h"
 #include "app/UserInterface.h"
+#include "app/Messages.h"
 #include "data/Database.h"
+#include "data/MasterCatalogCheck.h"
 
 #include <filesystem>
 #include <map>
@@ -83,12 +85,20 @@ bool createFromMaster(const std::string& masterPath, const std::string& workingP
     return fileExists(workingPath);
 }
 
+std::string damagedMasterText(const std::string& masterPath, const std::string& problem) {
+    return msg(99202_msg) + ": " + masterPath + " (" + problem + ")";
+}
+
 } // namespace
 
 bool provideWorkingCatalog(const std::string& masterPath, const std::string& workingPath) {
+    // Where the master is itself the working catalog nothing is copied.
+    const bool separate = !sameFile(masterPath, workingPath);
+    if (separate && fileExists(masterPath))
+        if (auto problem = masterCatalogProblem(masterPath))
+            throw DatabaseError(damagedMasterText(masterPath, *problem));
     if (fileExists(workingPath)) {
-        // Where the master is itself the working catalog nothing is restored.
-        if (!sameFile(masterPath, workingPath))
+        if (separate)
             holdSharedLock(workingPath);
         return true;
     }
@@ -108,6 +118,9 @@ CatalogRestore restoreWorkingCatalog(const std::string& masterPath, const std::s
     // Copying a file over itself would destroy it.
     if (sameFile(masterPath, workingPath))
         return CatalogRestore::SameFile;
+    // The opening of a project has already said what is wrong with it.
+    if (masterCatalogProblem(masterPath))
+        return CatalogRestore::MasterDamaged;
     if (!fileExists(workingPath))
         return createFromMaster(masterPath, workingPath) ? CatalogRestore::Restored : CatalogRestore::Failed;
     const SoleUse sole(workingPath);

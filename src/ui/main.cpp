@@ -5,6 +5,7 @@
 #include "app/UserInterface.h"
 #include "calc/RecalculationPass.h"
 #include "heatloss/HeatLossLifecycle.h"
+#include "ui/LockWaitCursor.h"
 #include "ui/QtUserInterface.h"
 #include "ui/TFMainNew.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     lumivara::setUserInterface(std::make_unique<lumivara::ui::QtUserInterface>());
+    lumivara::ui::installLockWaitCursor();
     // The start-up progress form, advancing by 20 per step up to its end.
     using lumivara::operator""_msg;
     auto startupProgress = [](int percent) {

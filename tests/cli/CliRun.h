@@ -5,6 +5,7 @@
 
 #include "app/FileOps.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
 
@@ -16,11 +17,15 @@ struct CliResult {
 };
 
 // `arguments` is shell text: quote paths with '…'. `prefix` goes before the
-// program (an environment setting, a change of user).
-inline CliResult runCli(const ScratchFolder& folder, const std::string& arguments, const std::string& prefix = {}) {
-    const std::string out = folder.file("cli.out"), err = folder.file("cli.err");
+// program (an environment setting, a change of user); `suite` is the folder
+// of the program run. Runs at the same time keep their output apart.
+inline CliResult runCli(const ScratchFolder& folder, const std::string& arguments, const std::string& prefix = {},
+                        const std::string& suite = suiteDir()) {
+    static std::atomic<int> runs{0};
+    const std::string run = std::to_string(runs++);
+    const std::string out = folder.file("cli" + run + ".out"), err = folder.file("cli" + run + ".err");
     const std::string command =
-        prefix + " '" + suiteDir() + "/lumivara-cli' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        prefix + " '" + suite + "/lumivara-cli' " + arguments + " >'" + out + "' 2>'" + err + "'";
     CliResult result;
     const int raw = std::system(command.c_str());
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -60,13 +60,13 @@ TEST_F(DamagedProject, AJournalLeftByACrashIsRolledBackAndTheProjectOpens) {
     EXPECT_FALSE(fileExists(crashed + "-journal"));
 }
 
-TEST_F(DamagedProject, ALockedFileIsReportedAsLockedNotAsForeign) {
+TEST_F(DamagedProject, ALockedFileIsReportedAsInUseNotAsForeign) {
     Database holder(project);
     holder.exec("BEGIN EXCLUSIVE");
     const CliResult result = runCli(folder, "export '" + project + "'");
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("The project file cannot be read now"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("locked"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("The project is in use by another program: " + project), std::string::npos)
+        << result.err;
     holder.exec("ROLLBACK");
 }
 

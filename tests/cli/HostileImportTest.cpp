@@ -19,6 +19,7 @@ json demoProject() {
     json project = json::parse(text);
     project["default_passages"] = json::array({{{"A1", 1}, {"NN", 3}, {"DA1", 5}, {"LL", 2.0}}});
     project["rolls"] = json::array({{{"ID", 1}, {"Codtubo", "PEX17"}, {"confez", 200}, {"scarto", 0}}});
+    project["circuits"][0]["id_rotolo"] = 1;
     return project;
 }
 
@@ -80,6 +81,10 @@ std::vector<HostileCase> hostileCases() {
          {"circuits[4] (TXCircuiti, id_circuito 5), Codamb = 99"}},
         {"circuit on a missing manifold", spoiled([](json& p) { p["circuits"][4]["Codicecollettore"] = "P9"; }),
          {"circuits[4] (TXCircuiti, id_circuito 5), Codicecollettore = \"P9\""}},
+        {"circuit on a missing roll", spoiled([](json& p) { p["circuits"][4]["id_rotolo"] = 9; }),
+         {"circuits[4] (TXCircuiti, id_circuito 5), id_rotolo = 9"}},
+        {"supply run to a missing manifold", spoiled([](json& p) { p["passages"][2]["Codcolle"] = "P9"; }),
+         {"passages[2] (TXAmbcol), Codcolle = \"P9\""}},
         {"passage of a missing circuit", spoiled([](json& p) { p["passages"][2]["id_circuito"] = 999; }),
          {"passages[2] (TXAmbcol), id_circuito = 999"}},
         {"passage through a missing room", spoiled([](json& p) { p["passages"][2]["Codamb"] = 77; }),

@@ -101,6 +101,19 @@ TEST_F(ProjectJsonTest, ExportThenImportGivesBackTheSameProject) {
     EXPECT_TRUE(emptied["bill_additions"].empty());
 }
 
+// A roll assignment that cannot place a pipe's circuits deletes every roll
+// and leaves those circuits naming the roll they had.
+TEST_F(ProjectJsonTest, ACircuitWhoseRollWasDeletedLeavesOnNoRollAndImportsAgain) {
+    sampleProject();
+    module.connection().exec("DELETE FROM TXROTOLI");
+    const json exported = exportProject(module);
+    EXPECT_EQ(exported["circuits"][0]["id_rotolo"], 0);
+
+    openNewProject("copy.CQVZ");
+    importProject(module, exported);
+    EXPECT_EQ(exportProject(module)["circuits"], exported["circuits"]);
+}
+
 TEST_F(ProjectJsonTest, InvalidDataIsRefusedAndNothingIsWritten) {
     const json exported = sampleProject();
     openNewProject("target.CQVZ");
