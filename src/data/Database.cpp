@@ -316,8 +316,6 @@ bool Database::tableExists(const std::string& name, const std::string& schema) {
     return v && std::get<std::int64_t>(*v) > 0;
 }
 
-bool Database::isReadOnly(const std::string& schema) const { return sqlite3_db_readonly(db_, schema.c_str()) == 1; }
-
 std::vector<std::string> Database::columnNames(const std::string& table, const std::string& schema) {
     std::vector<std::string> names;
     Statement st = prepare("PRAGMA " + quoteIdentifier(schema) + ".table_info(" + quoteIdentifier(table) + ")");

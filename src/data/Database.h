@@ -130,9 +130,6 @@ public:
     bool columnExists(const std::string& table, const std::string& column, const std::string& schema = "main");
 
     bool inTransaction() const;
-    // A file the process may not write is opened for reading only.
-    bool isReadOnly(const std::string& schema = "main") const;
-
     // Whether SQLite opened this database of the connection for reading only
     // (a file the user may not write).
     bool isReadOnly(const std::string& schema = "main") const;
