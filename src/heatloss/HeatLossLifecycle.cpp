@@ -10,6 +10,8 @@
 #include "heatloss/HeatLossFiles.h"
 #include "heatloss/HeatLossTable.h"
 
+#include <filesystem>
+
 namespace lumivara {
 
 std::string heatLossArchivePath(const Tdati_file& file) {
@@ -30,6 +32,20 @@ void loadExposureIncrements(Database& project, HeatLossTable& table) {
             {rows.getInt(0), rows.isNull(1) ? std::string() : rows.getText(1), rows.isNull(2) ? 1 : rows.getDouble(2)});
 }
 
+namespace {
+
+// The window moves a refused file aside before it writes in its place, and says so.
+std::string keptAsideText(const HeatLossFileError& error) {
+    return msg(91000_msg) + ": " + error.path() + " (" + error.reason() + ")";
+}
+
+HeatLossFilesLink& installedLink() {
+    static HeatLossFilesLink link(heatLossTable());
+    return link;
+}
+
+} // namespace
+
 void HeatLossFilesLink::protect(const std::string& path, const std::string& message) {
     keepAsideBeforeSaving_.insert(path);
     if (!message.empty())
@@ -42,7 +58,7 @@ void HeatLossFilesLink::OpenHeatLossTable(const Tdati_file& file, bool heatLossR
         table_.archive = readArchiveFile(archive);
     } catch (const HeatLossFileError& error) {
         table_.archive = {};
-        protect(archive, error.what());
+        protect(archive, keptAsideText(error));
     }
     table_.elements.clear();
     created_ = true;
@@ -59,12 +75,14 @@ void HeatLossFilesLink::ReloadElements(const Tdati_file& file) {
         table_.elements = readElementFile(companion);
     } catch (const HeatLossFileError& error) {
         table_.elements.clear();
-        protect(companion, error.what());
+        protect(companion, keptAsideText(error));
     }
 }
 
 bool HeatLossFilesLink::writeOver(const std::string& path, const std::function<bool(const std::string&)>& write) {
-    if (keepAsideBeforeSaving_.contains(path) && fileExists(path)) {
+    // Whatever the name holds (a folder, a FIFO, a link) is moved aside, as the message promised.
+    std::error_code error;
+    if (keepAsideBeforeSaving_.contains(path) && std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         if (keepAside(path).empty()) {
             userInterface().showMessageText(msg(91002_msg) + ": " + path);
             return false;
@@ -77,12 +95,17 @@ bool HeatLossFilesLink::writeOver(const std::string& path, const std::function<b
     return false;
 }
 
+bool HeatLossFilesLink::SaveElements(const Tdati_file& file) {
+    if (!created_ || !file.isProjectOpen())
+        return true;
+    return writeOver(file.heatLossCompanion(),
+                     [&](const std::string& path) { return writeElementFile(path, table_.elements); });
+}
+
 bool HeatLossFilesLink::SaveHeatLoss(const Tdati_file& file) {
     if (!created_ || !file.isProjectOpen())
         return true;
-    const bool elements = writeOver(file.heatLossCompanion(), [&](const std::string& path) {
-        return writeElementFile(path, table_.elements);
-    });
+    const bool elements = SaveElements(file);
     const bool archive = writeOver(file.sharedHeatLossArchive(), [&](const std::string& path) {
         return writeArchiveFile(path, table_.archive);
     });
@@ -102,14 +125,21 @@ void HeatLossFilesLink::load(Database& project, const Tdati_file& file, bool fir
         ReloadElements(file);
 }
 
-void HeatLossFilesLink::removeRoom(std::int64_t Amb) { table_.removeRoom(Amb); }
+void HeatLossFilesLink::removeRoom(std::int64_t Amb) {
+    table_.removeRoom(Amb);
+    SaveElements(currentFile());
+}
 
-void HeatLossFilesLink::renumberRoom(std::int64_t oldAmb, std::int64_t newAmb) { table_.renumberRoom(oldAmb, newAmb); }
+void HeatLossFilesLink::renumberRoom(std::int64_t oldAmb, std::int64_t newAmb) {
+    table_.renumberRoom(oldAmb, newAmb);
+    SaveElements(currentFile());
+}
 
 void installHeatLoss() {
-    static HeatLossFilesLink link(heatLossTable());
-    projectOpenHooks().heatLoss = &link;
-    dataModule().setHeatLoss(&link);
+    projectOpenHooks().heatLoss = &installedLink();
+    dataModule().setHeatLoss(&installedLink());
 }
+
+bool saveHeatLossElements() { return installedLink().SaveElements(currentFile()); }
 
 } // namespace lumivara
