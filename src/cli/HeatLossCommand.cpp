@@ -8,6 +8,7 @@
 #include "cli/Command.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "heatloss/ElementFileCommit.h"
 #include "heatloss/HeatLossApply.h"
 #include "heatloss/HeatLossFiles.h"
 #include "heatloss/HeatLossLifecycle.h"
@@ -95,6 +96,7 @@ int runHeatLoss(const std::vector<std::string>& args) {
     // Both files are read before the project is opened: a refused file
     // stops everything, and the project and the file stay exactly as they are.
     try {
+        settleElementFileOf(project, heatLossCompanionOf(project));
         table.elements = readElementFile(heatLossCompanionOf(project));
         table.archive = readArchiveFile(heatLossArchivePath(currentFile()));
     } catch (const HeatLossFileError& error) {

@@ -24,7 +24,8 @@ struct HeatLossOutcome {
 
 // Asks the user for the power of a room whose requirement is empty.
 using PowerEntry = std::function<std::optional<double>()>;
-// Writes the element file; false when it could not be written.
+// Prepares the element file inside the room's transaction; false when it
+// could not be written.
 using ElementSave = std::function<bool()>;
 
 
@@ -37,6 +38,7 @@ RoomRequirement roomRequirementOf(TDMPannNew& module, HeatLossTable& table, std:
 // A requirement that is not a finite number from 0 up is never stored
 // (message 99012). `saveElements` runs inside the room's transaction, before
 // it commits: when the file cannot be written the room is left as it was.
+// The caller publishes the file once the room is stored.
 HeatLossOutcome ApplyHeatLossToRoom(TDMPannNew& module, HeatLossTable& table, std::int64_t Amb, double airFlow,
                                     double intermittence, const PowerEntry& askPower = {},
                                     std::optional<int> focusedNodeImage = std::nullopt,

@@ -261,10 +261,14 @@ HeatLossArchive readArchiveFile(const std::string& path) {
     return archive;
 }
 
-bool writeElementFile(const std::string& path, const std::vector<ElementRow>& rows) {
+std::string elementFileBytes(const std::vector<ElementRow>& rows) {
     std::string out;
     appendDataset(out, rows);
-    return writeFileAtomically(path, out);
+    return out;
+}
+
+bool writeElementFile(const std::string& path, const std::vector<ElementRow>& rows) {
+    return writeFileAtomically(path, elementFileBytes(rows));
 }
 
 bool writeArchiveFile(const std::string& path, const HeatLossArchive& archive) {

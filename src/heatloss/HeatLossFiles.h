@@ -33,6 +33,9 @@ private:
 std::vector<ElementRow> readElementFile(const std::string& path);
 HeatLossArchive readArchiveFile(const std::string& path);
 
+// The bytes of an element file holding `rows`.
+std::string elementFileBytes(const std::vector<ElementRow>& rows);
+
 // False when the file could not be written (the old one is then intact).
 bool writeElementFile(const std::string& path, const std::vector<ElementRow>& rows);
 bool writeArchiveFile(const std::string& path, const HeatLossArchive& archive);

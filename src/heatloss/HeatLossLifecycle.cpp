@@ -7,6 +7,7 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "heatloss/ElementFileCommit.h"
 #include "heatloss/HeatLossFiles.h"
 #include "heatloss/HeatLossTable.h"
 
@@ -95,11 +96,34 @@ bool HeatLossFilesLink::writeOver(const std::string& path, const std::function<b
     return false;
 }
 
-bool HeatLossFilesLink::SaveElements(const Tdati_file& file) {
+bool HeatLossFilesLink::PrepareElements(const Tdati_file& file, Database& project) {
     if (!created_ || !file.isProjectOpen())
         return true;
-    return writeOver(file.heatLossCompanion(),
-                     [&](const std::string& path) { return writeElementFile(path, table_.elements); });
+    return writeOver(file.heatLossCompanion(), [&](const std::string& path) {
+        return prepareElementFile(project, path, elementFileBytes(table_.elements));
+    });
+}
+
+void HeatLossFilesLink::PublishElements(const Tdati_file& file, Database& project) {
+    // Inside a command's transaction the file waits for its commit: the next
+    // reading puts it in place once the project holds its fingerprint.
+    if (created_ && file.isProjectOpen() && !project.inTransaction() &&
+        !publishElementFile(file.heatLossCompanion()))
+        userInterface().showMessageText(msg(91002_msg) + ": " + file.heatLossCompanion());
+}
+
+bool HeatLossFilesLink::SaveElements(const Tdati_file& file) {
+    TDMPannNew& module = dataModule();
+    if (!module.isConnected()) // no project to commit with
+        return !created_ || !file.isProjectOpen() || writeOver(file.heatLossCompanion(), [&](const std::string& path) {
+            return writeElementFile(path, table_.elements);
+        });
+    Transaction transaction(module.connection());
+    if (!PrepareElements(file, module.connection()))
+        return false;
+    transaction.commit();
+    PublishElements(file, module.connection());
+    return true;
 }
 
 bool HeatLossFilesLink::SaveHeatLoss(const Tdati_file& file) {
@@ -118,6 +142,7 @@ void HeatLossFilesLink::saveAndClose(const Tdati_file& project) {
 }
 
 void HeatLossFilesLink::load(Database& project, const Tdati_file& file, bool firstOpen, bool heatLossReadable) {
+    settleElementFile(project, file.heatLossCompanion());
     loadExposureIncrements(project, table_);
     if (!created_)
         OpenHeatLossTable(file, heatLossReadable || !firstOpen);
@@ -140,6 +165,8 @@ void installHeatLoss() {
     dataModule().setHeatLoss(&installedLink());
 }
 
-bool saveHeatLossElements() { return installedLink().SaveElements(currentFile()); }
+bool prepareHeatLossElements() { return installedLink().PrepareElements(currentFile(), dataModule().connection()); }
+
+void publishHeatLossElements() { installedLink().PublishElements(currentFile(), dataModule().connection()); }
 
 } // namespace lumivara

@@ -40,7 +40,11 @@ public:
     void ReloadElements(const Tdati_file& file);
     // False when a file could not be written (message shown).
     bool SaveHeatLoss(const Tdati_file& file);
+    // The element file as one change with the project (ElementFileCommit.h):
+    // prepared inside the project's transaction, published after its commit.
     bool SaveElements(const Tdati_file& file);
+    bool PrepareElements(const Tdati_file& file, Database& project);
+    void PublishElements(const Tdati_file& file, Database& project);
 
 private:
     // Reports the file and remembers to move it aside before saving over it.
@@ -56,8 +60,10 @@ private:
 // open procedure and the data module.
 void installHeatLoss();
 
-// Writes the working element table beside the open project through the
-// installed link; false (message shown) when the file could not be written.
-bool saveHeatLossElements();
+// The working element table of the open project through the installed
+// link: prepared inside the project's transaction (false, message shown,
+// when the file could not be written), published after its commit.
+bool prepareHeatLossElements();
+void publishHeatLossElements();
 
 } // namespace lumivara

@@ -401,11 +401,13 @@ void HeatLossTableDialog::accept() {
     bool stored = false;
     runGuarded([&] {
         stored = ApplyHeatLossToRoom(dataModule(), table_, Amb_, ventilation_->value(), intermittence_->value(),
-                                     askPower, std::nullopt, saveHeatLossElements)
+                                     askPower, std::nullopt, prepareHeatLossElements)
                      .stored;
     });
-    if (stored)
-        QDialog::accept();
+    if (!stored)
+        return;
+    publishHeatLossElements();
+    QDialog::accept();
 }
 
 void HeatLossTableDialog::reject() {
