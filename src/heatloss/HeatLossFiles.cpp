@@ -1,6 +1,7 @@
 #include "heatloss/HeatLossFiles.h"
 
 #include "app/FileOps.h"
+#include "app/JsonDepth.h"
 #include "app/Messages.h"
 #include "app/RegularFile.h"
 #include "heatloss/ElementChecks.h"
@@ -22,6 +23,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kLengthBytes = 8;
+// A dataset is an object of arrays of rows: three levels.
+constexpr int kDeepestBlock = 8;
 
 // Key of an archive dataset's auto-increment counter: the highest code
 // ever given, which a code of a deleted row keeps from being given again.
@@ -70,6 +73,8 @@ public:
             throw HeatLossFileError(path_, "block longer than the file");
         const std::string payload = content_.substr(offset_, length);
         offset_ += length;
+        if (jsonNestedDeeperThan(payload, kDeepestBlock))
+            throw HeatLossFileError(path_, "block nested too deeply");
         Json parsed = Json::parse(payload, nullptr, false);
         if (parsed.is_discarded())
             throw HeatLossFileError(path_, "block is not JSON");

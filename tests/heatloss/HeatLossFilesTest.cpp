@@ -101,6 +101,8 @@ TEST(HeatLossFiles, DamagedFilesAreReportedByName) {
         {"text in a number field", frameBlock(R"({"fields": ["Altezza"], "rows": [["2.7"]]})")},
         {"no rows", frameBlock(R"({"fields": []})")},
         {"bytes after the block", good + "x"},
+        // The building parser would recurse once per bracket, past the stack.
+        {"nested too deeply", frameBlock(std::string(100000, '[') + std::string(100000, ']'))},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
