@@ -3,10 +3,12 @@
 #include "app/TextOps.h"
 #include "app/UserInterface.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -17,6 +19,16 @@ namespace {
 // A temporary name beside the target: a rename then replaces it in one step.
 std::string temporaryBeside(const std::string& target) {
     return target + ".tmp" + std::to_string(::getpid());
+}
+
+// Makes a rename in the file's folder survive a crash.
+void syncFolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
 }
 } // namespace
 
@@ -90,24 +102,27 @@ bool folderIsWritable(const std::string& folder) {
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {
     const std::string temporary = temporaryBeside(path);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return false;
-        }
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0)
+        return false;
+    bool written = true;
+    for (std::size_t done = 0; written && done < content.size();) {
+        const ssize_t step = ::write(out, content.data() + done, content.size() - done);
+        if (step < 0 && errno == EINTR)
+            continue;
+        written = step > 0;
+        done += written ? static_cast<std::size_t>(step) : 0;
     }
+    // The bytes reach the disk before the name does: after a crash the name
+    // holds the old content or the new, never a torn or empty file.
+    written = ::fsync(out) == 0 && written;
+    written = ::close(out) == 0 && written;
     std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
+    if (!written || (fs::rename(temporary, path, ec), ec)) {
         fs::remove(temporary, ec);
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 

@@ -18,8 +18,9 @@ bool fileCanBeCreated(const std::string& path);
 bool sameFile(const std::string& a, const std::string& b);
 // True when files can be created in the folder.
 bool folderIsWritable(const std::string& folder);
-// Writes a whole file through a temporary beside it, so that a failure never
-// leaves it half-written.
+// Writes a whole file through a temporary beside it, flushed to the disk
+// before it is renamed over the target (and the folder flushed after), so
+// that a failure or a crash leaves the old file or the new, never half of one.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 // Reads a whole file; false when it cannot be read.
 bool readFile(const std::string& path, std::string& content);

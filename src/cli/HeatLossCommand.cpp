@@ -8,6 +8,7 @@
 #include "cli/Command.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "heatloss/ElementFileCommit.h"
 #include "heatloss/HeatLossApply.h"
 #include "heatloss/HeatLossFiles.h"
 #include "heatloss/HeatLossLifecycle.h"
@@ -43,7 +44,7 @@ ordered_json elementJson(const ElementRow& row) {
             {"increment_missing", row.incrementMissing}};
 }
 
-ordered_json roomJson(TDMPannNew& module, HeatLossTable& table, const Room& room, bool apply) {
+ordered_json roomJson(TDMPannNew& module, HeatLossTable& table, const Room& room) {
     const std::int64_t Amb = room.Amb.value_or(0);
     const double intermittence = intermittenceOf(room);
     const RoomRequirement requirement =
@@ -58,11 +59,6 @@ ordered_json roomJson(TDMPannNew& module, HeatLossTable& table, const Room& room
     out["requirement"] = requirement.PTot ? ordered_json(shown(*requirement.PTot)) : ordered_json(nullptr);
     if (!requirement.PTot)
         out["message"] = msg(4351_msg);
-    if (apply && !out["elements"].empty()) {
-        const HeatLossOutcome outcome =
-            ApplyHeatLossToRoom(module, table, Amb, room.Ventilazione, intermittence);
-        out["applied"] = outcome.stored;
-    }
     return out;
 }
 
@@ -98,10 +94,12 @@ int runHeatLoss(const std::vector<std::string>& args) {
     const bool apply = arguments.flag("--apply");
     const std::string project = arguments.positional(1, 1)[0];
     HeatLossTable& table = heatLossTable();
-    // Read before the project is opened: a damaged file stops everything
-    // and is left exactly as it is.
+    // Both files are read before the project is opened: a refused file
+    // stops everything, and the project and the file stay exactly as they are.
     try {
+        settleElementFileOf(project, heatLossCompanionOf(project));
         table.elements = readElementFile(heatLossCompanionOf(project));
+        table.archive = readArchiveFile(heatLossArchivePath(currentFile()));
     } catch (const HeatLossFileError& error) {
         std::cerr << error.what() << '\n';
         return 1;
@@ -109,16 +107,16 @@ int runHeatLoss(const std::vector<std::string>& args) {
     if (!openAndCalculate(project))
         return 1;
     TDMPannNew& module = dataModule();
-    try {
-        table.archive = readArchiveFile(heatLossArchivePath(currentFile()));
-    } catch (const HeatLossFileError& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
     loadExposureIncrements(module.connection(), table);
     ordered_json rooms = ordered_json::array();
     for (const Room& room : module.rooms())
-        rooms.push_back(roomJson(module, table, room, apply));
+        rooms.push_back(roomJson(module, table, room));
+    if (apply) {
+        const auto stored = ApplyHeatLossToRooms(module, table);
+        for (auto& room : rooms)
+            if (const auto applied = stored.find(room["Amb"].get<std::int64_t>()); applied != stored.end())
+                room["applied"] = applied->second;
+    }
     if (json)
         std::cout << jsonText(ordered_json{{"rooms", rooms}}, 2) << '\n';
     else

@@ -1,5 +1,6 @@
 #include "data/ProjectJsonReading.h"
 
+#include "app/JsonDepth.h"
 #include "app/JsonText.h"
 #include "app/Messages.h"
 #include "app/TextOps.h"
@@ -17,38 +18,6 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr std::size_t kShownCharacters = 40;
-
-// Counts the depth while the parser reads; a SAX reader builds nothing, so
-// even a hostile document costs no more than one pass over its text.
-class DepthCheck : public nlohmann::json_sax<json> {
-public:
-    bool tooDeep = false;
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return enter(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return leave(); }
-    bool start_array(std::size_t) override { return enter(); }
-    bool end_array() override { return leave(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-private:
-    bool enter() {
-        tooDeep = ++depth_ > kMaxJsonDepth;
-        return !tooDeep;
-    }
-    bool leave() {
-        --depth_;
-        return true;
-    }
-    int depth_ = 0;
-};
 
 [[noreturn]] void refuseValue(MessageId message, const RecordPlace& place, const std::string& column,
                               const json& value) {
@@ -186,9 +155,7 @@ std::string shortValueText(const json& value) {
 }
 
 json parseProjectText(const std::string& text) {
-    DepthCheck check;
-    json::sax_parse(text, &check, nlohmann::detail::input_format_t::json, false);
-    if (check.tooDeep)
+    if (jsonNestedDeeperThan(text, kMaxJsonDepth))
         throw ProjectImportError(msg(82003_msg) + " (" + std::to_string(kMaxJsonDepth) + ")");
     try {
         return json::parse(text);

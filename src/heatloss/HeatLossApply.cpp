@@ -1,10 +1,12 @@
 #include "heatloss/HeatLossApply.h"
 
+#include "app/Messages.h"
 #include "app/UserInterface.h"
 #include "data/TDMPannNew.h"
 #include "heatloss/HeatLossTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumivara {
 
@@ -21,12 +23,17 @@ RoomRequirement roomRequirementOf(TDMPannNew& module, HeatLossTable& table, std:
 
 HeatLossOutcome ApplyHeatLossToRoom(TDMPannNew& module, HeatLossTable& table, std::int64_t Amb, double airFlow,
                                     double intermittence, const PowerEntry& askPower,
-                                    std::optional<int> focusedNodeImage) {
+                                    std::optional<int> focusedNodeImage, const ElementSave& saveElements) {
     HeatLossOutcome outcome;
     std::optional<Room> room = module.room(Amb);
     if (!room)
         return outcome;
     outcome.requirement = roomRequirementOf(module, table, Amb, airFlow, intermittence);
+    if (outcome.requirement.PTot && !(std::isfinite(*outcome.requirement.PTot) && *outcome.requirement.PTot >= 0)) {
+        userInterface().showMessageText(msg(99012_msg) + ": " + msg(99009_msg) + " " + std::to_string(Amb) + " (" +
+                                        room->Desc + ")");
+        return outcome;
+    }
     room->PTot = outcome.requirement.PTot;
     if (!room->PTot && askPower) {
         showMessage(4351_msg);
@@ -37,8 +44,30 @@ HeatLossOutcome ApplyHeatLossToRoom(TDMPannNew& module, HeatLossTable& table, st
         room->Densita = powerDensity(*room->PTot, room->Suppan);
     room->Ventilazione = airFlow;
     room->incrintermittenza = intermittence;
-    outcome.stored = module.postRoom(*room, focusedNodeImage);
+    Transaction transaction(module.connection());
+    outcome.stored = module.postRoom(*room, focusedNodeImage) && (!saveElements || saveElements());
+    if (outcome.stored)
+        transaction.commit();
     return outcome;
+}
+
+std::map<std::int64_t, bool> ApplyHeatLossToRooms(TDMPannNew& module, HeatLossTable& table) {
+    // As a room edited on the rooms folder: the recalculation waits.
+    constexpr int kRecalculateLater = 2;
+    std::map<std::int64_t, bool> stored;
+    Transaction transaction(module.connection());
+    for (const Room& room : module.rooms()) {
+        const std::int64_t Amb = room.Amb.value_or(0);
+        if (!table.rowsOfRoom(Amb).empty())
+            stored[Amb] = ApplyHeatLossToRoom(module, table, Amb, room.Ventilazione, intermittenceOf(room), {},
+                                              kRecalculateLater)
+                              .stored;
+    }
+    // What each room edit would have run.
+    module.setRecalculationPending();
+    module.calculation().recalculate({true, true, true, true});
+    transaction.commit();
+    return stored;
 }
 
 } // namespace lumivara

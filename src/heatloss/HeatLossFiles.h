@@ -14,20 +14,27 @@
 
 namespace lumivara {
 
-// A file that exists but cannot be read (bad framing, bad JSON, cut short);
-// what() is the message that names it.
+// A file that exists but is refused (not a regular file, bad framing, bad
+// JSON, cut short, a column missing, a value out of its range, an element
+// tree that is no tree); what() is the message that names it and says it was
+// left as it is.
 class HeatLossFileError : public std::runtime_error {
 public:
     HeatLossFileError(const std::string& path, const std::string& reason);
     const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
 
 private:
-    std::string path_;
+    std::string path_, reason_;
 };
 
-// Missing files read as empty tables.
+// Missing files read as empty tables. An element file must list every
+// stored field that is not computed, and pass the element checks.
 std::vector<ElementRow> readElementFile(const std::string& path);
 HeatLossArchive readArchiveFile(const std::string& path);
+
+// The bytes of an element file holding `rows`.
+std::string elementFileBytes(const std::vector<ElementRow>& rows);
 
 // False when the file could not be written (the old one is then intact).
 bool writeElementFile(const std::string& path, const std::vector<ElementRow>& rows);

@@ -7,8 +7,11 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
+#include "heatloss/ElementFileCommit.h"
 #include "heatloss/HeatLossFiles.h"
 #include "heatloss/HeatLossTable.h"
+
+#include <filesystem>
 
 namespace lumivara {
 
@@ -30,6 +33,20 @@ void loadExposureIncrements(Database& project, HeatLossTable& table) {
             {rows.getInt(0), rows.isNull(1) ? std::string() : rows.getText(1), rows.isNull(2) ? 1 : rows.getDouble(2)});
 }
 
+namespace {
+
+// The window moves a refused file aside before it writes in its place, and says so.
+std::string keptAsideText(const HeatLossFileError& error) {
+    return msg(91000_msg) + ": " + error.path() + " (" + error.reason() + ")";
+}
+
+HeatLossFilesLink& installedLink() {
+    static HeatLossFilesLink link(heatLossTable());
+    return link;
+}
+
+} // namespace
+
 void HeatLossFilesLink::protect(const std::string& path, const std::string& message) {
     keepAsideBeforeSaving_.insert(path);
     if (!message.empty())
@@ -42,7 +59,7 @@ void HeatLossFilesLink::OpenHeatLossTable(const Tdati_file& file, bool heatLossR
         table_.archive = readArchiveFile(archive);
     } catch (const HeatLossFileError& error) {
         table_.archive = {};
-        protect(archive, error.what());
+        protect(archive, keptAsideText(error));
     }
     table_.elements.clear();
     created_ = true;
@@ -59,12 +76,14 @@ void HeatLossFilesLink::ReloadElements(const Tdati_file& file) {
         table_.elements = readElementFile(companion);
     } catch (const HeatLossFileError& error) {
         table_.elements.clear();
-        protect(companion, error.what());
+        protect(companion, keptAsideText(error));
     }
 }
 
 bool HeatLossFilesLink::writeOver(const std::string& path, const std::function<bool(const std::string&)>& write) {
-    if (keepAsideBeforeSaving_.contains(path) && fileExists(path)) {
+    // Whatever the name holds (a folder, a FIFO, a link) is moved aside, as the message promised.
+    std::error_code error;
+    if (keepAsideBeforeSaving_.contains(path) && std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         if (keepAside(path).empty()) {
             userInterface().showMessageText(msg(91002_msg) + ": " + path);
             return false;
@@ -77,12 +96,40 @@ bool HeatLossFilesLink::writeOver(const std::string& path, const std::function<b
     return false;
 }
 
+bool HeatLossFilesLink::PrepareElements(const Tdati_file& file, Database& project) {
+    if (!created_ || !file.isProjectOpen())
+        return true;
+    return writeOver(file.heatLossCompanion(), [&](const std::string& path) {
+        return prepareElementFile(project, path, elementFileBytes(table_.elements));
+    });
+}
+
+void HeatLossFilesLink::PublishElements(const Tdati_file& file, Database& project) {
+    // Inside a command's transaction the file waits for its commit: the next
+    // reading puts it in place once the project holds its fingerprint.
+    if (created_ && file.isProjectOpen() && !project.inTransaction() &&
+        !publishElementFile(file.heatLossCompanion()))
+        userInterface().showMessageText(msg(91002_msg) + ": " + file.heatLossCompanion());
+}
+
+bool HeatLossFilesLink::SaveElements(const Tdati_file& file) {
+    TDMPannNew& module = dataModule();
+    if (!module.isConnected()) // no project to commit with
+        return !created_ || !file.isProjectOpen() || writeOver(file.heatLossCompanion(), [&](const std::string& path) {
+            return writeElementFile(path, table_.elements);
+        });
+    Transaction transaction(module.connection());
+    if (!PrepareElements(file, module.connection()))
+        return false;
+    transaction.commit();
+    PublishElements(file, module.connection());
+    return true;
+}
+
 bool HeatLossFilesLink::SaveHeatLoss(const Tdati_file& file) {
     if (!created_ || !file.isProjectOpen())
         return true;
-    const bool elements = writeOver(file.heatLossCompanion(), [&](const std::string& path) {
-        return writeElementFile(path, table_.elements);
-    });
+    const bool elements = SaveElements(file);
     const bool archive = writeOver(file.sharedHeatLossArchive(), [&](const std::string& path) {
         return writeArchiveFile(path, table_.archive);
     });
@@ -95,6 +142,7 @@ void HeatLossFilesLink::saveAndClose(const Tdati_file& project) {
 }
 
 void HeatLossFilesLink::load(Database& project, const Tdati_file& file, bool firstOpen, bool heatLossReadable) {
+    settleElementFile(project, file.heatLossCompanion());
     loadExposureIncrements(project, table_);
     if (!created_)
         OpenHeatLossTable(file, heatLossReadable || !firstOpen);
@@ -102,14 +150,23 @@ void HeatLossFilesLink::load(Database& project, const Tdati_file& file, bool fir
         ReloadElements(file);
 }
 
-void HeatLossFilesLink::removeRoom(std::int64_t Amb) { table_.removeRoom(Amb); }
+void HeatLossFilesLink::removeRoom(std::int64_t Amb) {
+    table_.removeRoom(Amb);
+    SaveElements(currentFile());
+}
 
-void HeatLossFilesLink::renumberRoom(std::int64_t oldAmb, std::int64_t newAmb) { table_.renumberRoom(oldAmb, newAmb); }
+void HeatLossFilesLink::renumberRoom(std::int64_t oldAmb, std::int64_t newAmb) {
+    table_.renumberRoom(oldAmb, newAmb);
+    SaveElements(currentFile());
+}
 
 void installHeatLoss() {
-    static HeatLossFilesLink link(heatLossTable());
-    projectOpenHooks().heatLoss = &link;
-    dataModule().setHeatLoss(&link);
+    projectOpenHooks().heatLoss = &installedLink();
+    dataModule().setHeatLoss(&installedLink());
 }
+
+bool prepareHeatLossElements() { return installedLink().PrepareElements(currentFile(), dataModule().connection()); }
+
+void publishHeatLossElements() { installedLink().PublishElements(currentFile(), dataModule().connection()); }
 
 } // namespace lumivara

@@ -2,9 +2,12 @@
 // The heat-loss part of the project lifecycle: the working table is created
 // at the first project open (archive and, when readable, the element file),
 // reloaded at every later open, and saved before another project opens and
-// when the main window closes. A file that exists but cannot be read is
-// reported and moved aside as ".bak" before anything is written in its place,
-// so the user's work is never replaced by an empty table.
+// when the main window closes. The element file is also written as soon as a
+// change of the table is committed (OK of a room's table, a room deleted or
+// renumbered), so a crash never leaves rooms that disagree with it. A file
+// that exists but cannot be read is reported and moved aside as ".bak"
+// before anything is written in its place, so the user's work is never
+// replaced by an empty table.
 
 #include "data/ProjectHooks.h"
 
@@ -37,6 +40,11 @@ public:
     void ReloadElements(const Tdati_file& file);
     // False when a file could not be written (message shown).
     bool SaveHeatLoss(const Tdati_file& file);
+    // The element file as one change with the project (ElementFileCommit.h):
+    // prepared inside the project's transaction, published after its commit.
+    bool SaveElements(const Tdati_file& file);
+    bool PrepareElements(const Tdati_file& file, Database& project);
+    void PublishElements(const Tdati_file& file, Database& project);
 
 private:
     // Reports the file and remembers to move it aside before saving over it.
@@ -51,5 +59,11 @@ private:
 // Installs the heat-loss link over the process's working table in the
 // open procedure and the data module.
 void installHeatLoss();
+
+// The working element table of the open project through the installed
+// link: prepared inside the project's transaction (false, message shown,
+// when the file could not be written), published after its commit.
+bool prepareHeatLossElements();
+void publishHeatLossElements();
 
 } // namespace lumivara

@@ -12,12 +12,12 @@ const std::vector<RecordField<ElementRow>>& ElementRow::fields() {
         {"CodiceStr", &R::CodiceStr},
         {"Altezza", &R::Altezza},
         {"Larghezza", &R::Larghezza},
-        {"Superficie", &R::Superficie},
+        {"Superficie", &R::Superficie, true},
         {"k", &R::k},
-        {"Dispersioni", &R::Dispersioni},
+        {"Dispersioni", &R::Dispersioni, true},
         {"idFiglio", &R::idFiglio},
         {"idTipo", &R::idTipo},
-        {"Superficie_da_togliere", &R::Superficie_da_togliere},
+        {"Superficie_da_togliere", &R::Superficie_da_togliere, true},
     };
     return list;
 }

@@ -12,11 +12,14 @@
 
 namespace lumivara {
 
-// A stored field of a record: its name and the member that holds it.
+// A stored field of a record: its name and the member that holds it. A
+// computed field is worked out again from the others at every use, so a
+// file may lack it.
 template <class Record>
 struct RecordField {
     const char* name;
     std::variant<std::int64_t Record::*, double Record::*, std::string Record::*> member;
+    bool computed = false;
 };
 
 // Parent id of an exposure row: it has none.

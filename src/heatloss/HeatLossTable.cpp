@@ -1,6 +1,7 @@
 #include "heatloss/HeatLossTable.h"
 
 #include "app/Numbers.h"
+#include "heatloss/ElementChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,9 @@ const OpeningKind& secondaryWallOpening() {
     return kind;
 }
 
-std::optional<MessageId> elementValueProblem(double value) {
-    if (!std::isfinite(value) || value < 0)
+std::optional<MessageId> elementValueProblem(const char* field, double value) {
+    const ElementFieldRange* range = elementFieldRange(field);
+    if (!std::isfinite(value) || (range && (value < range->lowest || value > range->highest)))
         return 91001_msg;
     return std::nullopt;
 }

@@ -28,9 +28,9 @@ const OpeningKind& doorOpening();         // 8 or 9; 2.0 x 0.8
 const OpeningKind& thermalBridgeOpening(); // 12; 1 x 1
 const OpeningKind& secondaryWallOpening(); // 10 or 11; 1 x 1
 
-// Why a typed height, length or k is refused (negative, not a number), or
-// nothing when it is fine.
-std::optional<MessageId> elementValueProblem(double value);
+// Why a typed height, length or k (`field` as the element file names it) is
+// refused (not a number, outside its physical range), or nothing when it is fine.
+std::optional<MessageId> elementValueProblem(const char* field, double value);
 
 class HeatLossTable {
 public:

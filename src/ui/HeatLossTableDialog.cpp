@@ -3,9 +3,12 @@
 #include "app/Messages.h"
 #include "app/UserInterface.h"
 #include "data/TDMPannNew.h"
+#include "heatloss/ElementChecks.h"
 #include "heatloss/HeatLossApply.h"
+#include "heatloss/HeatLossLifecycle.h"
 #include "heatloss/HeatLossTable.h"
 #include "ui/ExposureDialog.h"
+#include "ui/GuardedCommand.h"
 #include "ui/TTpotenza.h"
 
 #include <QAction>
@@ -62,7 +65,7 @@ const std::vector<MenuCommand>& menuCommands() {
 } // namespace
 
 HeatLossTableDialog::HeatLossTableDialog(std::int64_t Amb, QWidget* parent)
-    : QDialog(parent), Amb_(Amb), table_(heatLossTable()) {
+    : QDialog(parent), Amb_(Amb), table_(heatLossTable()), elementsWhenOpened_(table_.elements) {
     setObjectName(QStringLiteral("U_AmbTab"));
     captions_.addWindowTitle(this, 2510_msg);
     chooser_ = std::make_unique<ArchiveChooser>(dataModule().connection(), [this](QDialog& dialog) {
@@ -275,7 +278,8 @@ void HeatLossTableDialog::itemEdited(QTreeWidgetItem* item, int column) {
     } else if (!row->isExposure() && (column == Height || column == Length || column == Transmittance)) {
         bool ok = false;
         const double value = QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (const auto problem = ok ? elementValueProblem(value) : std::optional<MessageId>(91001_msg)) {
+        const char* field = column == Height ? "Altezza" : column == Length ? "Larghezza" : "k";
+        if (const auto problem = ok ? elementValueProblem(field, value) : std::optional<MessageId>(91001_msg)) {
             showMessage(*problem);
         } else {
             double& field = column == Height ? row->Altezza : column == Length ? row->Larghezza : row->k;
@@ -384,14 +388,32 @@ void HeatLossTableDialog::deleteCurrent() {
 
 void HeatLossTableDialog::accept() {
     recompute();
-    const HeatLossOutcome outcome = ApplyHeatLossToRoom(
-        dataModule(), table_, Amb_, ventilation_->value(), intermittence_->value(), [this]() -> std::optional<double> {
-            TTpotenza entry(this);
-            const bool entered = present_ ? present_(entry) : entry.exec() == QDialog::Accepted;
-            return entered ? std::optional<double>(entry.power()) : std::nullopt;
-        });
-    if (outcome.stored)
-        QDialog::accept();
+    // Never a file that the next opening would refuse.
+    if (const auto problem = elementTableProblem(table_.elements)) {
+        userInterface().showMessageText(*problem);
+        return;
+    }
+    const auto askPower = [this]() -> std::optional<double> {
+        TTpotenza entry(this);
+        const bool entered = present_ ? present_(entry) : entry.exec() == QDialog::Accepted;
+        return entered ? std::optional<double>(entry.power()) : std::nullopt;
+    };
+    bool stored = false;
+    runGuarded([&] {
+        stored = ApplyHeatLossToRoom(dataModule(), table_, Amb_, ventilation_->value(), intermittence_->value(),
+                                     askPower, std::nullopt, prepareHeatLossElements)
+                     .stored;
+    });
+    if (!stored)
+        return;
+    publishHeatLossElements();
+    QDialog::accept();
+}
+
+void HeatLossTableDialog::reject() {
+    // The rows as they were when the table opened: Cancel undoes every command.
+    table_.elements = elementsWhenOpened_;
+    QDialog::reject();
 }
 
 void HeatLossTableDialog::showEvent(QShowEvent* event) {

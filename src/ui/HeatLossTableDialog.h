@@ -2,15 +2,19 @@
 // The heat-loss room table (caption 2510): the current room's exposures,
 // structures and openings as a tree with their areas and losses, the
 // intermittence and ventilation, and a context menu of commands. OK writes
-// the requirement into the room.
+// the requirement into the room and the element file beside the project as
+// one change; Cancel puts the rows back as they were when it opened.
 
 #include "ui/Captions.h"
 #include "ui/HeatLossChooser.h"
 
 #include <QDialog>
 
+#include "heatloss/HeatLossRecords.h"
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QDoubleSpinBox;
 class QLabel;
@@ -58,6 +62,7 @@ public:
     QLabel* footer() const { return footer_; }
 
     void accept() override;
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +78,7 @@ private:
 
     std::int64_t Amb_;
     HeatLossTable& table_;
+    const std::vector<ElementRow> elementsWhenOpened_;
     std::unique_ptr<HeatLossChooser> chooser_;
     ChildPresenter present_;
     Captions captions_;

@@ -158,8 +158,10 @@ TEST(HeatLossTable, DeletingRemovesTheSubtreeAndRoomsNeverInheritRows) {
 }
 
 TEST(HeatLossTable, AbsurdValuesAreRefused) {
-    for (double value : {-0.1, std::nan(""), double(INFINITY)})
-        EXPECT_TRUE(elementValueProblem(value)) << value;
-    EXPECT_FALSE(elementValueProblem(0));
-    EXPECT_FALSE(elementValueProblem(2.7));
+    for (double value : {-0.1, std::nan(""), double(INFINITY), 1000.01})
+        EXPECT_TRUE(elementValueProblem("Altezza", value)) << value;
+    EXPECT_FALSE(elementValueProblem("Altezza", 0));
+    EXPECT_FALSE(elementValueProblem("Larghezza", 1000));
+    EXPECT_TRUE(elementValueProblem("k", 100.5));
+    EXPECT_FALSE(elementValueProblem("k", 5.8)); // single glazing
 }

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "cli/CliRun.h"
+#include "app/Messages.h"
 #include "data/Database.h"
 #include "data/Tdati_file.h"
 #include "heatloss/HeatLossFiles.h"
@@ -13,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -98,6 +101,8 @@ TEST(HeatLossFiles, DamagedFilesAreReportedByName) {
         {"text in a number field", frameBlock(R"({"fields": ["Altezza"], "rows": [["2.7"]]})")},
         {"no rows", frameBlock(R"({"fields": []})")},
         {"bytes after the block", good + "x"},
+        // The building parser would recurse once per bracket, past the stack.
+        {"nested too deeply", frameBlock(std::string(100000, '[') + std::string(100000, ']'))},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
@@ -109,9 +114,29 @@ TEST(HeatLossFiles, DamagedFilesAreReportedByName) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
         }
     }
-    // A field the program does not know is passed over; a missing one keeps its default.
-    writeBytes(path, frameBlock(R"({"fields": ["ID", "Colore"], "rows": [[9, "rosso"]]})"));
+    // A field the program does not know is passed over; a computed one may be missing.
+    writeBytes(path, frameBlock(R"({"fields": ["ID", "Ambiente", "Descrizione", "CodiceEsp", "CodiceStr",
+        "Altezza", "Larghezza", "k", "idFiglio", "idTipo", "Colore"],
+        "rows": [[9, 3, "Esterna", 5, 0, 0, 0, 0, -1, 0, "rosso"]]})"));
     EXPECT_EQ(readElementFile(path).at(0).ID, 9);
+}
+
+// Neither reader takes anything but a regular file: a folder or a FIFO would
+// read as an empty table (or block the reader).
+TEST(HeatLossFiles, OnlyRegularFilesAreRead) {
+    ScratchFolder folder;
+    const std::string fifo = folder.file("house.dat"), directory = folder.file("archivio.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(directory);
+    for (const auto& read : {std::function<void()>([&] { readElementFile(fifo); }),
+                             std::function<void()>([&] { readArchiveFile(directory); })}) {
+        try {
+            read();
+            ADD_FAILURE() << "read without complaint";
+        } catch (const HeatLossFileError& error) {
+            EXPECT_EQ(error.reason(), msg(99001_msg));
+        }
+    }
 }
 
 // A damaged element file is reported when the project opens, and the save on
@@ -149,6 +174,17 @@ TEST(HeatLossLifecycle, ADamagedFileIsKeptAsideNotWrittenOver) {
     EXPECT_EQ(table.elements.size(), 2u);
     link.saveAndClose(project.file);
     EXPECT_EQ(fileBytes(companion + ".bak"), damaged);
+
+    // What is no file at all is moved aside just the same, as the message says.
+    std::filesystem::remove(companion);
+    ASSERT_EQ(::mkfifo(companion.c_str(), 0600), 0);
+    link.load(project.db, project.file, false, true);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[1].rfind(msg(91000_msg) + ": " + companion, 0), 0u); // "… kept as .bak"
+    table.elements = someRows();
+    link.saveAndClose(project.file);
+    EXPECT_EQ(std::filesystem::status(companion + ".bak").type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(readElementFile(companion).size(), 2u);
 }
 
 // A file upgraded from a release whose heat-loss data cannot be read skips

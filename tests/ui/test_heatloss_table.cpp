@@ -3,9 +3,11 @@
 
 #include "Screenshots.h"
 #include "TestSupport.h"
+#include "cli/CliRun.h"
 
 #include "app/Messages.h"
 #include "data/TDMPannNew.h"
+#include "heatloss/HeatLossFiles.h"
 #include "heatloss/HeatLossTable.h"
 #include "ui/ExposureDialog.h"
 #include "ui/HeatLossChooser.h"
@@ -198,6 +200,53 @@ private slots:
         QVERIFY(std::abs(*room->PTot - 593.878) < 0.01);
         QCOMPARE(room->Densita, 66.0);
         QVERIFY(dataModule().calculation().results().room(10)->V_PRes != balanceBefore);
+    }
+
+    // OK wrote the element file at once (the rows the commands added are in
+    // it before any exit); Cancel after commands that add and delete rows
+    // leaves the file, the table and the room as they were.
+    void okWritesTheFileAndCancelLeavesEverything() {
+        const std::string elements = scratch->file("demo.dat");
+        const auto written = readElementFile(elements);
+        QVERIFY(std::any_of(written.begin(), written.end(), [](const ElementRow& row) {
+            return row.Ambiente == 10 && row.Descrizione == "Esterna Est";
+        }));
+        QCOMPARE(written.size(), heatLossTable().elements.size());
+
+        const std::string fileBefore = test::fileBytes(elements);
+        const auto rowsBefore = descriptionsOf(10);
+        const auto requirementBefore = dataModule().room(10)->PTot;
+        showTableOfRoom(10, [&](HeatLossTableDialog& table) {
+            choices = {QStringLiteral("Esterna Ovest")};
+            table.newExposure();
+            table.selectRow(heatLossTable().rowsOfRoom(10).front()->ID);
+            table.deleteCurrent(); // the recorded interface answers yes
+            QVERIFY(descriptionsOf(10) != rowsBefore);
+            table.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        QCOMPARE(descriptionsOf(10), rowsBefore);
+        QCOMPARE(test::fileBytes(elements), fileBefore);
+        QCOMPARE(dataModule().room(10)->PTot, requirementBefore);
+    }
+
+    // Every exposure turned into a neighbour at 100 °C: room 10 (20 °C)
+    // gains 3.2 times what it lost at 25 K, far more than its ventilation
+    // loses, so its requirement comes out below zero and is not stored.
+    void aRequirementBelowZeroIsNotStored() {
+        const std::vector<Exposure> saved = heatLossTable().archive.exposures;
+        for (Exposure& exposure : heatLossTable().archive.exposures)
+            exposure.Tipo = Interna, exposure.TConf = 100;
+        const auto requirementBefore = dataModule().room(10)->PTot;
+        bool stayedOpen = false;
+        showTableOfRoom(10, [&](HeatLossTableDialog& table) {
+            table.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = table.isVisible();
+            table.reject();
+        });
+        heatLossTable().archive.exposures = saved;
+        QVERIFY(stayedOpen);
+        QVERIFY((**ui).messages.back().find(msg(99012_msg)) != std::string::npos);
+        QCOMPARE(dataModule().room(10)->PTot, requirementBefore);
     }
 
     // A click on the description of the current structure row offers the
