@@ -16,11 +16,12 @@ struct CliResult {
 };
 
 // `arguments` is shell text: quote paths with '…'. `prefix` goes before the
-// program (an environment setting, a change of user).
-inline CliResult runCli(const ScratchFolder& folder, const std::string& arguments, const std::string& prefix = {}) {
+// program (an environment setting, a change of user); `program` is the
+// build's lumivara-cli unless a test runs a copy of the suite.
+inline CliResult runCli(const ScratchFolder& folder, const std::string& arguments, const std::string& prefix = {},
+                        const std::string& program = suiteDir() + "/lumivara-cli") {
     const std::string out = folder.file("cli.out"), err = folder.file("cli.err");
-    const std::string command =
-        prefix + " '" + suiteDir() + "/lumivara-cli' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const std::string command = prefix + " '" + program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     CliResult result;
     const int raw = std::system(command.c_str());
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
