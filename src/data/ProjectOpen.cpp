@@ -111,9 +111,10 @@ void forgetProject(TDMPannNew& module, Tdati_file& file) {
 
 // SQLite keeps files beside a project named after it; the longest is the
 // super-journal of a change that spans the attached catalog ("-mj" and nine
-// characters). It takes absolute paths of up to 512 bytes.
+// characters). It takes absolute paths of up to 512 bytes, the journal's
+// ("-journal" after the project's) included.
 std::optional<std::string> projectNameProblem(const std::string& path) {
-    constexpr std::size_t kLongestSuffix = 12, kLongestPath = 512;
+    constexpr std::size_t kLongestSuffix = 12, kLongestPath = 512 - 8;
     return nameLengthProblem(path, kLongestSuffix, kLongestPath);
 }
 

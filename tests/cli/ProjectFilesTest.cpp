@@ -194,13 +194,14 @@ TEST_F(ProjectFiles, NamesUpToTheLimitsWorkAndLongerOnesAreRefusedUpFront) {
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(says(result, "most characters allowed: 255: ")) << result.err;
 
-    // SQLite takes absolute paths of up to 512 bytes.
+    // SQLite takes absolute paths of up to 512 bytes, the journal's name
+    // (the project's and "-journal") included: 504 for the project.
     const fs::path deep = folder.path() / std::string(200, 'd') / std::string(200, 'e');
     fs::create_directories(deep);
     const std::string deepProject = (deep / (std::string(200, 'q') + ".CQVZ")).string();
     result = runCli(folder, "new '" + deepProject + "'");
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(says(result, "The full path is too long; most characters allowed: 512: " + deepProject)) << result.err;
+    EXPECT_TRUE(says(result, "The full path is too long; most characters allowed: 504: " + deepProject)) << result.err;
 }
 
 TEST_F(ProjectFiles, MessagesNameTheFileAndTheCommand) {
