@@ -34,7 +34,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Il file del progetto è di sola lettura. Salvarne una copia in una cartella scrivibile e aprire la copia?',
   'The project file is read-only. Save a copy in a folder you can write to and open the copy?',
   'El archivo del proyecto es de solo lectura. ¿Guardar una copia en una carpeta con permiso de escritura y abrir la copia?',
-  'Le fichier du projet est en lecture seule. Enregistrer une copie dans un dossier accessible en écriture et ouvrir la copie ?',
+  'Le fichier du projet est en lecture seule. Enregistrer une copie dans un dossier modifiable et l''ouvrir ?',
   'Die Projektdatei ist schreibgeschützt. Eine Kopie in einem beschreibbaren Ordner speichern und die Kopie öffnen?',
   'O ficheiro do projeto é só de leitura. Guardar uma cópia numa pasta onde possa escrever e abrir a cópia?'),
  (99105,
