@@ -371,7 +371,7 @@ void TFMainNew::openProjectCommand() {
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        showMessage(1506_msg);
+        showMessageWithPath(1506_msg, path.toStdString());
         return;
     }
     openProjectFile(path);
