@@ -28,7 +28,7 @@ std::string messageWithDetail(MessageId id, const std::string& detail) {
 }
 
 void showMessageWithPath(MessageId id, const std::string& path) {
-    userInterface().showMessageText(messageWithDetail(id, path));
+    userInterface().showMessageText(msg(id) + " " + path);
 }
 
 UserInterface& userInterface() { return *current(); }

@@ -30,9 +30,10 @@ public:
 // number 0 gives an empty text.
 void showMessage(MessageId id);
 std::string messageBoxText(MessageId id);
-// The message followed by the file it is about (after ": " unless the
-// message ends with its own colon).
+// The message followed by what it is about, after ": " unless the message
+// ends with its own colon.
 std::string messageWithDetail(MessageId id, const std::string& detail);
+// The message followed by a blank and the file it is about.
 void showMessageWithPath(MessageId id, const std::string& path);
 
 UserInterface& userInterface();

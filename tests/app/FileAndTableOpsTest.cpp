@@ -28,7 +28,7 @@ TEST(FileOps, CopiesWholeFilesAndReportsAMissingSource) {
 
     EXPECT_FALSE(copyFile(folder.file("missing.bin"), folder.file("b.bin")));
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->messages[0], msg(1506_msg) + ": " + folder.file("missing.bin"));
+    EXPECT_EQ(ui->messages[0], msg(1506_msg) + " " + folder.file("missing.bin"));
     ASSERT_TRUE(readFile(folder.file("b.bin"), copied));
     EXPECT_EQ(copied, data); // the target is left alone
 
