@@ -3,11 +3,13 @@
 #include "app/TextOps.h"
 #include "app/UserInterface.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,12 +17,24 @@ namespace fs = std::filesystem;
 
 namespace lumivara {
 
-namespace {
-// A temporary name beside the target: a rename then replaces it in one step.
-std::string temporaryBeside(const std::string& target) {
-    return target + ".tmp" + std::to_string(::getpid());
+std::string createTemporaryBeside(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = fs::path(target).parent_path().empty() ? fs::path(".") : fs::path(target).parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate =
+            folder / (".lumivara-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part");
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate.string();
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
 }
 
+namespace {
 // Makes a rename in the file's folder survive a crash.
 void syncFolderOf(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
@@ -34,16 +48,19 @@ void syncFolderOf(const std::string& path) {
 
 bool copyFile(const std::string& source, const std::string& target) {
     if (!fileExists(source)) {
-        showMessage(1506_msg);
+        showMessageWithPath(1506_msg, source);
         return false;
     }
-    const std::string temporary = temporaryBeside(target);
     std::FILE* in = std::fopen(source.c_str(), "rb");
     if (!in)
         return false;
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    const std::string temporary = createTemporaryBeside(target);
+    std::FILE* out = temporary.empty() ? nullptr : std::fopen(temporary.c_str(), "wb");
     if (!out) {
         std::fclose(in);
+        std::error_code ec;
+        if (!temporary.empty())
+            fs::remove(temporary, ec);
         return false;
     }
     char block[2048];
@@ -101,10 +118,15 @@ bool folderIsWritable(const std::string& folder) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {
-    const std::string temporary = temporaryBeside(path);
-    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0)
+    const std::string temporary = createTemporaryBeside(path);
+    if (temporary.empty())
         return false;
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0) {
+        std::error_code ec;
+        fs::remove(temporary, ec);
+        return false;
+    }
     bool written = true;
     for (std::size_t done = 0; written && done < content.size();) {
         const ssize_t step = ::write(out, content.data() + done, content.size() - done);

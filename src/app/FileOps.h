@@ -18,6 +18,11 @@ bool fileCanBeCreated(const std::string& path);
 bool sameFile(const std::string& a, const std::string& b);
 // True when files can be created in the folder.
 bool folderIsWritable(const std::string& folder);
+// Creates a new, empty file beside the target (same folder, so a rename
+// onto the target stays on one file system) and returns its path; "" when
+// none can be made. Its name is short and does not grow with the target's,
+// so any name the folder takes can be written through it.
+std::string createTemporaryBeside(const std::string& target);
 // Writes a whole file through a temporary beside it, flushed to the disk
 // before it is renamed over the target (and the folder flushed after), so
 // that a failure or a crash leaves the old file or the new, never half of one.

@@ -22,6 +22,11 @@ std::string messageBoxText(MessageId id) {
 
 void showMessage(MessageId id) { userInterface().showMessageText(messageBoxText(id)); }
 
+std::string messageWithDetail(MessageId id, const std::string& detail) {
+    const std::string text = msg(id);
+    return text + (!text.empty() && text.back() == ':' ? " " : ": ") + detail;
+}
+
 void showMessageWithPath(MessageId id, const std::string& path) {
     userInterface().showMessageText(msg(id) + " " + path);
 }
@@ -33,7 +38,7 @@ std::unique_ptr<UserInterface> setUserInterface(std::unique_ptr<UserInterface> u
     return ui;
 }
 
-void ConsoleUserInterface::showMessageText(const std::string& text) { std::cerr << text << '\n'; }
+void ConsoleUserInterface::showMessageText(const std::string& text) { std::cerr << prefix_ << text << '\n'; }
 
 bool ConsoleUserInterface::askYesNo(const std::string& text, const std::string&, bool defaultAnswer) {
     std::cerr << text << (defaultAnswer ? " [yes]" : " [no]") << '\n';

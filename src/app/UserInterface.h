@@ -30,6 +30,9 @@ public:
 // number 0 gives an empty text.
 void showMessage(MessageId id);
 std::string messageBoxText(MessageId id);
+// The message followed by what it is about, after ": " unless the message
+// ends with its own colon.
+std::string messageWithDetail(MessageId id, const std::string& detail);
 // The message followed by a blank and the file it is about.
 void showMessageWithPath(MessageId id, const std::string& path);
 
@@ -41,10 +44,15 @@ std::unique_ptr<UserInterface> setUserInterface(std::unique_ptr<UserInterface> u
 // the paths of documents instead of opening them.
 class ConsoleUserInterface : public UserInterface {
 public:
+    // `prefix` goes before every message (the program and its command).
+    explicit ConsoleUserInterface(std::string prefix = {}) : prefix_(std::move(prefix)) {}
     void showMessageText(const std::string& text) override;
     bool askYesNo(const std::string& text, const std::string& caption, bool defaultAnswer) override;
     void openDocument(const std::string& path) override;
     void openHelpPage(const std::string& htmlPath) override;
+
+private:
+    std::string prefix_;
 };
 
 } // namespace lumivara

@@ -154,6 +154,8 @@ int runBill(const std::vector<std::string>& args) {
         throw UsageError("the bill is written as .csv, .xlsx, .txt, .db (layout database), .rtf or .pdf");
     if (!language.empty())
         process().language = parseLanguageCode(language);
+    if (!document.empty())
+        checkOutputPath(document);
     // The bill's rule queries write the catalog's working tables.
     if (!openAndCalculate(positional[0], WrittenFiles::projectAndCatalog))
         return 1;

@@ -1,6 +1,7 @@
 #include "cli/Command.h"
 
 #include "app/Messages.h"
+#include "app/OutputPaths.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,11 @@ std::vector<std::string> Arguments::positional(std::size_t min, std::size_t max)
     if (args_.size() > max)
         throw UsageError("too many arguments");
     return args_;
+}
+
+void checkOutputPath(const std::string& path) {
+    if (const auto problem = outputPathProblem(path))
+        throw std::runtime_error(*problem);
 }
 
 int parseLanguageCode(const std::string& text) {

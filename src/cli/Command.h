@@ -44,6 +44,11 @@ private:
     std::vector<std::string> args_;
 };
 
+// A file the user named for output that the program must not write (a
+// folder, one of the program's own files, a name too long): a failure with
+// the message naming it, before anything is computed or written.
+void checkOutputPath(const std::string& path);
+
 // Language code from "0".."5" or "it", "en", "es", "fr", "de", "pt".
 int parseLanguageCode(const std::string& text);
 // A whole number, or a usage error naming what it was for.

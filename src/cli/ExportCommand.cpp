@@ -13,6 +13,8 @@ namespace {
 
 int runExport(const std::vector<std::string>& args) {
     auto positional = Arguments(args).positional(1, 2);
+    if (positional.size() == 2)
+        checkOutputPath(positional[1]);
     if (!openProject(positional[0]))
         return 1;
     const std::string text = jsonText(exportProject(dataModule()), 2) + "\n";

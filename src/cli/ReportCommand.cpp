@@ -17,6 +17,8 @@ int runReport(const std::vector<std::string>& args) {
     const auto positional = arguments.positional(1, 1);
     if (!language.empty())
         process().language = parseLanguageCode(language);
+    if (!output.empty())
+        checkOutputPath(output);
     if (!openAndCalculate(positional[0]))
         return 1;
     const bool pdf = isPdfPath(output);

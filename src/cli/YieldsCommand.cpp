@@ -16,6 +16,8 @@ int runYields(const std::vector<std::string>& args) {
     const bool json = arguments.flag("--json");
     std::string output = arguments.option("--output", "-o");
     auto positional = arguments.positional(1, 1);
+    if (!output.empty())
+        checkOutputPath(output);
     if (!openProject(positional[0]))
         return 1;
     auto general = dataModule().generalData();

@@ -2,8 +2,10 @@
 // Exit status: 0 success, 1 failure, 2 bad usage.
 
 #include "app/Startup.h"
+#include "app/UserInterface.h"
 #include "cli/Command.h"
 #include "cli/ProjectChange.h"
+#include "data/FailureText.h"
 
 #include <filesystem>
 #include <iostream>
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
         std::cerr << "lumivara-cli: unknown command '" << args[0] << "' (see --help)\n";
         return 2;
     }
+    // Every message names the command it comes from.
+    setUserInterface(std::make_unique<ConsoleUserInterface>("lumivara-cli " + command->name + ": "));
     try {
         startUp(executablePath(argv[0]));
     } catch (const StartupError& e) {
@@ -62,7 +66,7 @@ int main(int argc, char** argv) {
                   << ' ' << command->usage << '\n';
         status = 2;
     } catch (const std::exception& e) {
-        std::cerr << "lumivara-cli " << command->name << ": " << e.what() << '\n';
+        std::cerr << "lumivara-cli " << command->name << ": " << failureText(e) << '\n';
         status = 1;
     }
     discardProjectChange();

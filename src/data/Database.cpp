@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <strings.h>
@@ -12,11 +13,16 @@
 namespace lumivara {
 
 DatabaseError::DatabaseError(const std::string& message, std::string sql, int code)
-    : std::runtime_error(sql.empty() ? message : message + "\n" + sql), sql_(std::move(sql)), code_(code) {}
+    : std::runtime_error(sql.empty() ? message : message + "\n" + sql), reason_(message), sql_(std::move(sql)),
+      code_(code) {}
 
 bool DatabaseError::isNotADatabase() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
 bool DatabaseError::isBusy() const { return (code_ & 0xff) == SQLITE_BUSY || (code_ & 0xff) == SQLITE_LOCKED; }
+
+bool DatabaseError::isReadOnly() const { return (code_ & 0xff) == SQLITE_READONLY; }
+
+bool DatabaseError::isCorrupt() const { return (code_ & 0xff) == SQLITE_CORRUPT; }
 
 // ---------------------------------------------------------------- Statement
 
@@ -177,15 +183,36 @@ int waitForLock(void*, int attempt) {
     return 1;
 }
 
+// The file as a URI that opens it read-only: the mode applies to it alone,
+// while ATTACH keeps the read-write flags of the connection.
+std::string readOnlyUri(const std::string& path) {
+    std::string uri = "file://";
+    for (char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* const hex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', hex[byte >> 4], hex[byte & 15]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro";
+}
+
 } // namespace
 
 void setLockWaitObserver(void (*observer)()) { lockWaitObserver.store(observer); }
 
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     int flags = SQLITE_OPEN_FULLMUTEX;
+    std::string target = path;
     switch (mode) {
     case OpenMode::ReadOnly:
         flags |= SQLITE_OPEN_READONLY;
+        break;
+    case OpenMode::ReadOnlyFile:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI;
+        target = readOnlyUri(path);
         break;
     case OpenMode::ReadWrite:
         flags |= SQLITE_OPEN_READWRITE;
@@ -194,7 +221,7 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         break;
     }
-    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "cannot open database";
         const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
@@ -333,7 +360,9 @@ bool Database::columnExists(const std::string& table, const std::string& column,
 
 bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
-bool Database::isReadOnly(const std::string& schema) const { return sqlite3_db_readonly(db_, schema.c_str()) == 1; }
+bool Database::isReadOnly(const std::string& schema) const {
+    return db_ && sqlite3_db_readonly(db_, schema.c_str()) == 1;
+}
 
 // A delete of no row is a write: it takes the file's write lock (waiting for
 // it from outside any read, so through the busy handler) and changes no page.

@@ -27,9 +27,15 @@ public:
     bool isNotADatabase() const;
     // Another connection holds a lock this one needs.
     bool isBusy() const;
+    // A write to a file opened read-only (or that the system lets no one write).
+    bool isReadOnly() const;
+    // The file's content is damaged.
+    bool isCorrupt() const;
+    // What went wrong, without the statement.
+    const std::string& reason() const { return reason_; }
 
 private:
-    std::string sql_;
+    std::string reason_, sql_;
     int code_ = 0;
 };
 
@@ -84,7 +90,9 @@ private:
 
 class Database {
 public:
-    enum class OpenMode { ReadOnly, ReadWrite, Create };
+    // ReadOnlyFile: the file itself read-only, the files attached to it
+    // read-write (ReadOnly makes the attached files read-only too).
+    enum class OpenMode { ReadOnly, ReadOnlyFile, ReadWrite, Create };
 
     Database() = default;
     // Opening never creates a file unless asked to: a mistyped path must not
@@ -130,8 +138,7 @@ public:
     bool columnExists(const std::string& table, const std::string& column, const std::string& schema = "main");
 
     bool inTransaction() const;
-    // Whether SQLite opened this database of the connection for reading only
-    // (a file the user may not write).
+    // Whether the schema ("main" or an attached alias) was opened read-only.
     bool isReadOnly(const std::string& schema = "main") const;
 
 private:

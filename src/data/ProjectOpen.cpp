@@ -1,12 +1,15 @@
 #include "data/ProjectOpen.h"
 
+#include "app/FileNameLimits.h"
 #include "app/FileOps.h"
+#include "app/FileWriteAccess.h"
 #include "app/Messages.h"
 #include "app/Process.h"
 #include "app/Startup.h"
 #include "app/TextOps.h"
 #include "app/UserInterface.h"
 #include "data/CatalogAccess.h"
+#include "data/FailureText.h"
 #include "data/InMemoryCatalog.h"
 #include "data/ProjectSchema.h"
 #include "data/RecentProjects.h"
@@ -78,9 +81,10 @@ bool openProjectDatabase(TDMPannNew& module, const ProjectOpenHooks& hooks) {
 // Connects the project and attaches the catalog to it (the catalog reads the
 // project's tables through the same connection); upgrades and, on the first
 // open of the process, loads the catalog.
-void connectProjectAndCatalog(TDMPannNew& module, const Tdati_file& file, const ProjectOpenHooks& hooks) {
+void connectProjectAndCatalog(TDMPannNew& module, const Tdati_file& file, const ProjectOpenHooks& hooks,
+                              bool readOnly) {
     module.disconnect();
-    module.connect(file.projectPath);
+    module.connect(file.projectPath, readOnly);
     Database& db = module.connection();
     // A large catalog on a slow disk takes a moment: say what is going on.
     struct CatalogProgress {
@@ -105,6 +109,15 @@ void forgetProject(TDMPannNew& module, Tdati_file& file) {
     file.clearProjectFile();
 }
 
+// SQLite keeps files beside a project named after it; the longest is the
+// super-journal of a change that spans the attached catalog ("-mj" and nine
+// characters). It takes absolute paths of up to 512 bytes, the journal's
+// ("-journal" after the project's) included.
+std::optional<std::string> projectNameProblem(const std::string& path) {
+    constexpr std::size_t kLongestSuffix = 12, kLongestPath = 512 - 8;
+    return nameLengthProblem(path, kLongestSuffix, kLongestPath);
+}
+
 // A new file starts without the heat-loss data a file of that name had.
 void removeCompanion(const std::string& projectPath) {
     std::error_code ignored;
@@ -122,13 +135,14 @@ ProjectOpenHooks& projectOpenHooks() {
     return hooks;
 }
 
-std::string ProjectFileProblem::text() const {
-    return detail.empty() ? messageBoxText(message) : msg(message) + ": " + detail;
-}
-
-std::optional<ProjectFileProblem> projectFileProblem(const std::string& path) {
-    if (!fileExists(path) || std::filesystem::is_directory(path))
-        return ProjectFileProblem{1506_msg, {}};
+std::optional<std::string> projectFileProblem(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return messageWithDetail(99101_msg, path);
+    if (!fileExists(path))
+        return messageWithDetail(1506_msg, path);
+    if (auto tooLong = projectNameProblem(path))
+        return tooLong;
     try {
         // Read-write where the file allows it: only a writer can roll back
         // the journal of an interrupted change, and SQLite does so on the
@@ -140,14 +154,25 @@ std::optional<ProjectFileProblem> projectFileProblem(const std::string& path) {
         if (error.isBusy())
             return ProjectFileProblem{99200_msg, path};
         if (!error.isNotADatabase())
-            return ProjectFileProblem{82000_msg, error.what()};
+            return msg(82000_msg) + ": " + error.what();
     }
-    return ProjectFileProblem{90001_msg, {}};
+    return messageBoxText(90001_msg);
+}
+
+std::optional<std::string> newProjectFileProblem(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return messageWithDetail(99101_msg, path);
+    if (auto tooLong = projectNameProblem(path))
+        return tooLong;
+    if (std::filesystem::exists(path, ec) && !mayChangeInPlace(path))
+        return messageWithDetail(99103_msg, path);
+    return std::nullopt;
 }
 
 bool openProject(const std::string& path) {
     if (auto problem = projectFileProblem(path)) {
-        userInterface().showMessageText(problem->text());
+        userInterface().showMessageText(*problem);
         return false;
     }
     const ProjectOpenHooks& hooks = projectOpenHooks();
@@ -167,12 +192,19 @@ bool openProject(const std::string& path) {
     hooks.window->showFileLabel(msg(1209_msg) + ": " + path);                       // 7
     const bool firstOpen = process().firstLoad;
     try {
-        connectProjectAndCatalog(module, file, hooks);                              // 8, 9
+        connectProjectAndCatalog(module, file, hooks, !mayChangeInPlace(path));     // 8, 9
         process().firstLoad = false;                                                // 10
         const bool heatLossReadable = openProjectDatabase(module, hooks);           // 11
         hooks.window->fillFromProject();                                            // 12
         hooks.window->checkCoveringCoherence();                                     // 13
         hooks.heatLoss->load(module.connection(), file, firstOpen, heatLossReadable); // 14
+    } catch (const DatabaseError& error) {
+        // Named while the connection still tells which file failed.
+        const std::string named = failureText(error);
+        forgetProject(module, file);
+        if (named == error.what())
+            throw;
+        throw DatabaseError(named, {}, error.code());
     } catch (...) {
         // A half-opened file is not left looking like the open project.
         forgetProject(module, file);
@@ -182,24 +214,59 @@ bool openProject(const std::string& path) {
 }
 
 bool newProject(const std::string& path) {
+    if (auto problem = newProjectFileProblem(path)) {
+        userInterface().showMessageText(*problem);
+        return false;
+    }
     Tdati_file& file = currentFile();
     TDMPannNew& module = dataModule();
     // Replacing the open project's own file: let go of it first.
     if (module.isConnected() && sameFile(path, file.projectPath))
         forgetProject(module, file);
-    if (!copyFile(file.templateFile(), path))
+    if (!copyFile(file.templateFile(), path)) {
+        showMessageWithPath(3650_msg, path);
         return false;
+    }
     removeCompanion(path);
     projectOpenHooks().calculation->resetState();
     return openProject(path);
+}
+
+std::vector<std::string> filesReplacedBy(const std::string& path) {
+    std::vector<std::string> existing;
+    for (const std::string& file : {path, heatLossCompanionOf(path)})
+        if (fileExists(file))
+            existing.push_back(file);
+    return existing;
+}
+
+bool copyProjectFiles(const std::string& source, const std::string& target) {
+    if (auto problem = newProjectFileProblem(target)) {
+        userInterface().showMessageText(*problem);
+        return false;
+    }
+    const std::string companion = heatLossCompanionOf(source), targetCompanion = heatLossCompanionOf(target);
+    if (!copyFile(source, target) || (fileExists(companion) && !copyFile(companion, targetCompanion))) {
+        showMessageWithPath(3650_msg, target);
+        return false;
+    }
+    if (!fileExists(companion))
+        removeCompanion(target);
+    return true;
 }
 
 bool saveProjectAs(const std::string& path) {
     Tdati_file& file = currentFile();
     if (upperAscii(path) == upperAscii(file.projectPath) || sameFile(path, file.projectPath))
         return false;
-    if (!copyFile(file.projectPath, path))
+    if (auto problem = newProjectFileProblem(path)) {
+        userInterface().showMessageText(*problem);
         return false;
+    }
+    if (!copyFile(file.projectPath, path)) {
+        showMessageWithPath(3650_msg, path);
+        return false;
+    }
     removeCompanion(path);
     projectOpenHooks().calculation->resetState();
     return openProject(path);

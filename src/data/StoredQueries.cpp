@@ -96,7 +96,7 @@ QueryResult runStatements(Database& project, const std::string& name, const Para
         Statement last = prepareStored(project, statements.back());
         result = rowsOf(last);
     } catch (const DatabaseError& error) {
-        throw DatabaseError(msg(80006_msg) + ": " + name + ": " + error.what(), error.sql(), error.code());
+        throw DatabaseError(msg(80006_msg) + ": " + name + ": " + error.reason(), error.sql(), error.code());
     }
     if (transaction)
         transaction->commit();

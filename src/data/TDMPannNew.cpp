@@ -33,8 +33,8 @@ std::optional<Record> firstRecord(Database& db) {
 
 TDMPannNew::TDMPannNew() : calculation_(&noCalculation()), heatLoss_(&noHeatLoss()) {}
 
-void TDMPannNew::connect(const std::string& projectPath) {
-    connection_ = Database(projectPath, Database::OpenMode::ReadWrite);
+void TDMPannNew::connect(const std::string& projectPath, bool readOnly) {
+    connection_ = Database(projectPath, readOnly ? Database::OpenMode::ReadOnlyFile : Database::OpenMode::ReadWrite);
     ++connections_;
 }
 

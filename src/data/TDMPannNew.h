@@ -38,7 +38,9 @@ public:
     TDMPannNew();
 
     // ---- connection (the project file is "main"; catalog and data attach to it)
-    void connect(const std::string& projectPath);
+    // A read-only project is opened so that SQLite refuses every write to it
+    // (the attached catalog and data stay writable).
+    void connect(const std::string& projectPath, bool readOnly = false);
     void disconnect();
     bool isConnected() const { return connection_.isOpen(); }
     // Counts the connections made, so state kept between passes can tell a

@@ -2,15 +2,11 @@
 
 #include "app/FileOps.h"
 #include "app/Messages.h"
+#include "app/OutputPaths.h"
 #include "app/UserInterface.h"
 
-#include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -29,31 +25,15 @@ bool isOpenDatabaseFile(Database& project, const std::string& path) {
     return false;
 }
 
-// A new, empty file beside the target with a name no other export uses at
-// the same time; created with the user's usual permissions (umask applies).
-std::string createTemporaryBeside(const std::string& target) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path path(target);
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate = folder / ("." + path.filename().string() + ".part" + std::to_string(::getpid()) +
-                                             "-" + std::to_string(counter++));
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate.string();
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    return {};
-}
-
 } // namespace
 
 WholeFileExport::WholeFileExport(Database& project, std::string target) : target_(std::move(target)) {
     if (isOpenDatabaseFile(project, target_)) {
         showMessageWithPath(95050_msg, target_);
+        return;
+    }
+    if (const auto problem = outputPathProblem(target_)) {
+        userInterface().showMessageText(*problem);
         return;
     }
     temporary_ = createTemporaryBeside(target_);

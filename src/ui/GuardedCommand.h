@@ -4,6 +4,7 @@
 // the program inside the event loop.
 
 #include "app/UserInterface.h"
+#include "data/FailureText.h"
 
 #include <QApplication>
 
@@ -22,7 +23,7 @@ bool runGuarded(Command command) {
             done = command();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        userInterface().showMessageText(e.what());
+        userInterface().showMessageText(failureText(e));
         return false;
     }
     QApplication::restoreOverrideCursor();

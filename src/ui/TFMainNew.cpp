@@ -1,6 +1,8 @@
 #include "ui/TFMainNew.h"
 
 #include "app/Cancellation.h"
+#include "app/FileOps.h"
+#include "app/FileWriteAccess.h"
 #include "app/Help.h"
 #include "app/Messages.h"
 #include "app/Process.h"
@@ -106,7 +108,10 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     resize(1060, 720);
     chooseFile_ = [this](bool forSaving) {
         const auto filter = projectFileFilter(QString::fromStdString(process().editionCode), messageText(3858_msg));
-        QString path = forSaving ? QFileDialog::getSaveFileName(this, {}, projectsFolder(), filter.filter)
+        // The dialog would ask about the name typed, before the extension is
+        // added and without the heat-loss file: confirmReplacing asks instead.
+        QString path = forSaving ? QFileDialog::getSaveFileName(this, {}, projectsFolder(), filter.filter, nullptr,
+                                                                QFileDialog::DontConfirmOverwrite)
                                  : QFileDialog::getOpenFileName(this, {}, projectsFolder(), filter.filter);
         if (forSaving && !path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".") + filter.defaultSuffix;
@@ -337,9 +342,26 @@ void TFMainNew::closeEvent(QCloseEvent* event) {
 
 // ---- File commands
 
+bool TFMainNew::confirmReplacing(const QString& path) {
+    std::string question = msg(99102_msg);
+    const auto existing = filesReplacedBy(path.toStdString());
+    for (const std::string& file : existing)
+        question += "\n" + file;
+    return existing.empty() || userInterface().askYesNo(question, msg(3763_msg), false);
+}
+
+QString TFMainNew::writableCopyOf(const QString& path) {
+    if (!userInterface().askYesNo(msg(99104_msg) + "\n" + path.toStdString(), msg(3763_msg), true))
+        return {};
+    const QString copy = chooseFile_(true);
+    if (copy.isEmpty() || !confirmReplacing(copy))
+        return {};
+    return copyProjectFiles(path.toStdString(), copy.toStdString()) ? copy : QString();
+}
+
 void TFMainNew::newProjectCommand() {
     const QString path = chooseFile_(true);
-    if (path.isEmpty())
+    if (path.isEmpty() || !confirmReplacing(path))
         return;
     runGuarded([&] { return newProject(path.toStdString()); });
     afterProjectCommand();
@@ -350,7 +372,7 @@ void TFMainNew::openProjectCommand() {
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        showMessage(1506_msg);
+        showMessageWithPath(1506_msg, path.toStdString());
         return;
     }
     openProjectFile(path);
@@ -358,13 +380,17 @@ void TFMainNew::openProjectCommand() {
 
 void TFMainNew::saveAsCommand() {
     const QString path = chooseFile_(true);
-    if (path.isEmpty())
+    if (path.isEmpty() || !confirmReplacing(path))
         return;
     runGuarded([&] { return saveProjectAs(path.toStdString()); });
     afterProjectCommand();
 }
 
-bool TFMainNew::openProjectFile(const QString& path) {
+bool TFMainNew::openProjectFile(const QString& chosen) {
+    const bool readOnly = fileExists(chosen.toStdString()) && !mayChangeInPlace(chosen.toStdString());
+    const QString path = readOnly ? writableCopyOf(chosen) : chosen;
+    if (path.isEmpty())
+        return false;
     const bool opened = runGuarded([&] { return openProject(path.toStdString()); });
     afterProjectCommand();
     return opened;

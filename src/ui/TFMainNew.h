@@ -180,6 +180,11 @@ private:
     void refreshRecentProjects();
     // The recent list, and the start page again when no project is open.
     void afterProjectCommand();
+    // Asks before a new project replaces a file or its heat-loss file.
+    bool confirmReplacing(const QString& path);
+    // A read-only project is worked on in a copy: offers to make one where
+    // the user chooses; the copy's path, or empty when none was made.
+    QString writableCopyOf(const QString& path);
     void languageChanged();
     bool technicalReportCommand();
     void technicalReportPdfCommand();

@@ -2,6 +2,7 @@
 
 #include "app/DatabaseOps.h"
 #include "app/FileOps.h"
+#include "app/Messages.h"
 #include "data/Database.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(FileOps, CopiesWholeFilesAndReportsAMissingSource) {
 
     EXPECT_FALSE(copyFile(folder.file("missing.bin"), folder.file("b.bin")));
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->messages[0], messageBoxText(1506_msg));
+    EXPECT_EQ(ui->messages[0], msg(1506_msg) + " " + folder.file("missing.bin"));
     ASSERT_TRUE(readFile(folder.file("b.bin"), copied));
     EXPECT_EQ(copied, data); // the target is left alone
 

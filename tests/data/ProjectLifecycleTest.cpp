@@ -7,6 +7,7 @@
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 
+#include <filesystem>
 #include <fstream>
 
 using namespace lumivara;
@@ -77,10 +78,13 @@ TEST_F(ProjectLifecycleTest, FileThatIsNoProjectIsRefusedAndNothingChanges) {
     }
     struct Case {
         std::string path;
-        MessageId message;
+        std::string message;
     };
-    for (const Case& c : {Case{scratch.file("missing.CQVZ"), 1506_msg}, Case{scratch.file("notes.CQVZ"), 90001_msg},
-                          Case{scratch.file("foreign.CQVZ"), 90001_msg}}) {
+    const std::string missing = scratch.file("missing.CQVZ"), folder = scratch.file("folder.CQVZ");
+    std::filesystem::create_directory(folder);
+    for (const Case& c : {Case{missing, msg(1506_msg) + ": " + missing}, Case{folder, msg(99101_msg) + " " + folder},
+                          Case{scratch.file("notes.CQVZ"), messageBoxText(90001_msg)},
+                          Case{scratch.file("foreign.CQVZ"), messageBoxText(90001_msg)}}) {
         SCOPED_TRACE(c.path);
         std::string before;
         readFile(c.path, before);
@@ -88,7 +92,7 @@ TEST_F(ProjectLifecycleTest, FileThatIsNoProjectIsRefusedAndNothingChanges) {
 
         EXPECT_FALSE(openProject(c.path));
 
-        EXPECT_EQ(ui->messages, std::vector<std::string>{messageBoxText(c.message)});
+        EXPECT_EQ(ui->messages, std::vector<std::string>{c.message});
         std::string after;
         readFile(c.path, after);
         EXPECT_EQ(after, before);

@@ -73,7 +73,10 @@ TEST(StoredQuery, StatementsRunInOrderWithTheirParametersAsOneTransaction) {
         executeStoredQuery(fixture.project, "half_done");
         FAIL() << "the second statement cannot run";
     } catch (const DatabaseError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind(msg(80006_msg) + ": half_done", 0), 0u) << error.what();
+        // The failing statement is shown once, after SQLite's reason.
+        EXPECT_EQ(std::string(error.what()), msg(80006_msg) +
+                                                 ": half_done: table TXROTOLI has no column named nocolumn\n"
+                                                 "INSERT INTO TXROTOLI (nocolumn) VALUES (1)");
     }
     EXPECT_EQ(count(fixture.project, "main.TXROTOLI"), 3) << "the delete was rolled back";
 

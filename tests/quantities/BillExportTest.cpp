@@ -151,7 +151,7 @@ TEST_F(BillExports, AFailedWriteLeavesNoFileAndNamesThePath) {
         SCOPED_TRACE("target is a folder");
         RecordedInterface ui;
         EXPECT_FALSE(exportByName(fixture.project, out.file("folder.csv")));
-        EXPECT_EQ(ui->messages, std::vector<std::string>{msg(3650_msg) + " " + out.file("folder.csv")});
+        EXPECT_EQ(ui->messages, std::vector<std::string>{msg(99101_msg) + " " + out.file("folder.csv")});
         EXPECT_TRUE(fs::is_empty(out.file("folder.csv")));
     }
     std::set<std::string> left;

@@ -370,6 +370,59 @@ private slots:
         QCOMPARE((**ui).messages.size(), std::size_t(1));
     }
 
+    void aNewProjectAsksBeforeReplacingAFileAndItsHeatLossFile() {
+        openProjectWithRooms();
+        const std::string companion = heatLossCompanionOf(nextFile.toStdString());
+        QFile elements(QString::fromStdString(companion));
+        QVERIFY(elements.open(QIODevice::WriteOnly));
+        elements.write("the designer's heat-loss elements");
+        elements.close();
+
+        (**ui).answer = false;
+        (**ui).questions.clear();
+        window->newProjectCommand();
+        QCOMPARE((**ui).questions.size(), std::size_t(1));
+        QVERIFY((**ui).questions[0].find(nextFile.toStdString()) != std::string::npos);
+        QVERIFY((**ui).questions[0].find(companion) != std::string::npos);
+        QCOMPARE(dataModule().rooms().size(), std::size_t(2));
+        QVERIFY(QFile::exists(QString::fromStdString(companion)));
+
+        (**ui).answer = true;
+        window->newProjectCommand();
+        QVERIFY(dataModule().rooms().empty());
+        QVERIFY(!QFile::exists(QString::fromStdString(companion)));
+    }
+
+    // Root may write any file: without a write permission bit the program
+    // treats it as read-only all the same.
+    void aReadOnlyProjectIsOpenedThroughACopyWhereTheUserChooses() {
+        openProjectWithRooms();
+        const QString original = nextFile;
+        QFile::setPermissions(original, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const QByteArray before = [&] {
+            QFile file(original);
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        dataModule().disconnect();
+        currentFile().clearProjectFile();
+
+        (**ui).answer = false;
+        QVERIFY(!window->openProjectFile(original));
+        QVERIFY(!dataModule().isConnected());
+
+        (**ui).answer = true;
+        nextFile = QString::fromStdString(scratch->file("copy.CQVZ"));
+        QVERIFY(window->openProjectFile(original));
+        QCOMPARE(QString::fromStdString(currentFile().projectPath), nextFile);
+        QVERIFY(QFileInfo(nextFile).isWritable());
+        QCOMPARE(dataModule().rooms().size(), std::size_t(2));
+        QFile file(original);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QFile::setPermissions(original, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
     void anOpenThatFailsHalfWayLeavesTheStartPage() {
         openProjectWithRooms();
         const std::string damaged = scratch->file("damaged.CQVZ");
