@@ -15,6 +15,8 @@
 #include "heatloss/HeatLossTable.h"
 #include "ui/HeatLossTableDialog.h"
 
+#include "ui/WindowBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -72,13 +74,7 @@ BENCHMARK(BM_HeatLossTableOk)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    dataModule().disconnect();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] {
+        dataModule().disconnect();
+    });
 }

@@ -12,6 +12,8 @@
 #include "data/Tdati_file.h"
 #include "ui/TFMainNew.h"
 
+#include "ui/WindowBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -230,14 +232,8 @@ BENCHMARK(BM_EditThenResults)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    keptWindow.reset();
-    closeProject();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] {
+        keptWindow.reset();
+        closeProject();
+    });
 }

@@ -146,7 +146,7 @@ std::string rowLocation(const Json& values, const std::vector<const RecordField<
         return elementLocation(textOf(values, columns, "Ambiente"), textOf(values, columns, "ID"),
                                textOf(values, columns, "Descrizione"), field);
     else
-        return msg(99013_msg) + " " + std::to_string(index + 1) + ", " + msg(99011_msg) + " " + field;
+        return msg(89009_msg) + " " + std::to_string(index + 1) + ", " + msg(99011_msg) + " " + field;
 }
 
 // The columns of a dataset by name, in the file's order; a column the

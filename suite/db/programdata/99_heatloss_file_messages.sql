@@ -102,11 +102,3 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'Le besoin thermique calculé n''est pas un nombre fini positif ou nul : il n''est pas enregistré',
   'Die berechnete Heizlast ist keine endliche Zahl ab null: sie wird nicht gespeichert',
   'As necessidades térmicas calculadas não são um número finito igual ou superior a zero: não são guardadas');
-
-INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (99013,
-  'riga',
-  'row',
-  'fila',
-  'ligne',
-  'Zeile',
-  'linha');
