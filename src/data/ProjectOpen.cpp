@@ -152,7 +152,7 @@ std::optional<std::string> projectFileProblem(const std::string& path) {
             return std::nullopt;
     } catch (const DatabaseError& error) {
         if (error.isBusy())
-            return ProjectFileProblem{99200_msg, path};
+            return messageWithDetail(99200_msg, path);
         if (!error.isNotADatabase())
             return msg(82000_msg) + ": " + error.what();
     }
