@@ -21,6 +21,8 @@ namespace lumivara::test {
 inline bool openDemoCopy(const std::string& suite, const std::string& path) {
     std::filesystem::copy_file(suite + "/projects/demo.CQVZ", path,
                                std::filesystem::copy_options::overwrite_existing);
+    // A copy of an installed (read-only) demo is the designer's to change.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     installProjectCalculation();
     return openProject(path);
 }

@@ -53,7 +53,7 @@ TEST(MasterCatalog, ADamagedMasterStopsTheCommandAndIsNeverCopied) {
         const std::string working = fileBytes(suite.workingCatalog());
         const CliResult result = suite.run("calc '" + project + "'");
         EXPECT_EQ(result.status, 1);
-        EXPECT_NE(result.err.find("The master catalog is damaged and is not used: " + suite.masterCatalog()),
+        EXPECT_NE(result.err.find("The master catalog is damaged and is not used; reinstall the program: " + suite.masterCatalog()),
                   std::string::npos)
             << result.err;
         EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;

@@ -22,10 +22,13 @@ class WorkingCatalogTest : public ::testing::Test {
 protected:
     WorkingCatalogTest() { writeCatalog(master, "master"); }
 
+    // The shipped catalog (a master must pass its check before it is copied),
+    // told apart by the firm's description.
     static void writeCatalog(const std::string& path, const std::string& content) {
-        Database db(path, Database::OpenMode::Create);
-        db.exec("CREATE TABLE IF NOT EXISTS AQVYELDITTE (DescrDitta TEXT); DELETE FROM AQVYELDITTE;");
-        db.exec("INSERT INTO AQVYELDITTE VALUES (?)", {content});
+        if (!fileExists(path))
+            std::filesystem::copy_file(suiteDir() + "/CQVZ.db", path);
+        Database db(path, Database::OpenMode::ReadWrite);
+        db.exec("UPDATE AQVYELDITTE SET DescrDitta = ?", {content});
     }
     static std::string content(Database& db) {
         return std::get<std::string>(*db.scalar("SELECT DescrDitta FROM AQVYELDITTE"));

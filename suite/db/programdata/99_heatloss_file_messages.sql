@@ -52,7 +52,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
   'parent element missing, in another room or not one level up (exposure, structure, opening)',
   'elemento superior ausente, de otro local o no en el nivel de arriba (exposición, estructura, abertura)',
   'élément parent absent, d''une autre pièce ou pas au niveau au-dessus (exposition, structure, ouverture)',
-  'übergeordnetes Element fehlt, gehört zu einem anderen Raum oder liegt nicht eine Ebene höher (Angrenzung, Bauteil, Öffnung)',
+  'übergeordnetes Element fehlt, in einem anderen Raum oder nicht eine Ebene höher (Angrenzung, Bauteil, Öffnung)',
   'elemento superior em falta, de outro compartimento ou não no nível acima (exposição, estrutura, abertura)');
 
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (99007,
