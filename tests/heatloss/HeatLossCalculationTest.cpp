@@ -74,8 +74,9 @@ TEST(HeatLossCalculation, RowLossesOfAWallWithAWindowAndABridge) {
         EXPECT_NEAR(total, c.wallLoss + c.windowLoss + c.bridgeLoss, 1e-9);
         EXPECT_EQ(room.table.row(room.wall)->boundaryMissing, c.boundaryMissing);
         // Only the increment is gone: the row says it kept the exposure's temperature.
-        if (c.boundaryMissing)
+        if (c.boundaryMissing) {
             EXPECT_EQ(boundaryMessage(*room.table.row(room.wall)), 99503_msg);
+        }
     }
 }
 
