@@ -1,6 +1,5 @@
 #include "app/FileWriteAccess.h"
 
-#include "app/FileOps.h"
 #include "app/Process.h"
 #include "app/SuiteFolders.h"
 
@@ -23,7 +22,7 @@ bool writableByPermissions(const std::string& path, int access) {
 
 bool insideInstalledSuite(const std::string& path) {
     const std::string& root = process().suiteRoot;
-    if (root.empty() || !fileExists(process().programFolder + "/" + kInstalledSuiteMarker))
+    if (root.empty() || !isInstalledSuite(process().programFolder))
         return false;
     std::error_code ec;
     const fs::path suite = fs::weakly_canonical(root, ec);

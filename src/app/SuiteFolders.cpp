@@ -29,11 +29,14 @@ std::string suiteRootFor(const std::string& executablePath) {
     return parent.string();
 }
 
-bool programFolderTakesFiles(const std::string& programFolder) {
+bool isInstalledSuite(const std::string& programFolder) {
     std::error_code ec;
     const std::string real = fs::weakly_canonical(fs::absolute(programFolder, ec), ec).string();
-    return folderIsWritable(programFolder) && !fileExists(programFolder + "/" + kInstalledSuiteMarker) &&
-           !real.starts_with("/usr/");
+    return fileExists(programFolder + "/" + kInstalledSuiteMarker) || real.starts_with("/usr/");
+}
+
+bool programFolderTakesFiles(const std::string& programFolder) {
+    return folderIsWritable(programFolder) && !isInstalledSuite(programFolder);
 }
 
 std::string writableStateFolder(const std::string& programFolder) {
