@@ -3,6 +3,7 @@
 // in place rather than circuits or passages without their owner.
 
 #include "data/TDMPannNew.h"
+#include "plan/FloorPlan.h"
 
 namespace lumivara {
 
@@ -15,6 +16,7 @@ void TDMPannNew::deleteRoom(std::int64_t Amb) {
                          {Amb, Amb, Amb});
         connection_.exec("DELETE FROM TXCircuiti WHERE Codamb = ?", {Amb});
         connection_.exec("DELETE FROM TXAmbienti WHERE Amb = ?", {Amb});
+        removeRoomOutline(connection_, Amb);
         transaction.commit();
     }
     // The heat-loss rows live outside the project file: removed only once
@@ -31,6 +33,7 @@ void TDMPannNew::deleteManifold(const std::string& Codice) {
                          {Codice});
         connection_.exec("DELETE FROM TXCircuiti WHERE Codicecollettore = ?", {Codice});
         connection_.exec("DELETE FROM TXCollettori WHERE Codice = ?", {Codice});
+        removeManifoldPlace(connection_, Codice);
         transaction.commit();
     }
     setRecalculationPending();

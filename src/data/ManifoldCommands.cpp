@@ -8,6 +8,7 @@
 #include "app/TextOps.h"
 
 #include <map>
+#include "plan/FloorPlan.h"
 
 namespace lumivara {
 
@@ -70,6 +71,7 @@ bool TDMPannNew::renameManifold(const std::string& oldCodice, const std::string&
                 writeCircuit(circuit);
                 connection_.exec("UPDATE TXAmbcol SET Codcolle = ? WHERE id_circuito = ?", {Codice, circuit.id_circuito});
             }
+        renameManifoldPlace(connection_, old, Codice);
         transaction.commit();
     }
     setRecalculationPending();

@@ -7,6 +7,7 @@
 #include "data/ProjectTables.h"
 #include "data/SupplyChoiceRecord.h"
 #include "data/TDMPannNew.h"
+#include "plan/PlanJson.h"
 
 #include <optional>
 #include <set>
@@ -111,6 +112,7 @@ json exportProject(TDMPannNew& module) {
     // The designer's part of the bill: added quantities and chosen alternatives.
     project["bill_additions"] = listToJson(module.addedQuantities());
     project["bill_alternatives"] = listToJson(selectRecords<ChosenAlternative>(module.connection()));
+    exportPlan(module.connection(), project);
     return project;
 }
 
@@ -133,6 +135,8 @@ void importProject(TDMPannNew& module, const json& project) {
     Database& db = module.connection();
     Transaction transaction(db);
     emptyProjectTables(db, project);
+    // Before the rooms: a drawn room is measured from its outline when stored.
+    importPlan(db, project);
     if (header)
         insertRecord(db, *header);
     if (general)

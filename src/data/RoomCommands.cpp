@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include "plan/FloorPlan.h"
 
 namespace lumivara {
 
@@ -107,6 +108,7 @@ bool TDMPannNew::renumberRoom(std::int64_t oldAmb, const std::string& newNumberT
         connection_.exec("UPDATE TXAmbcol SET Ad_amb = ? WHERE Ad_amb = ?", {*newAmb, oldAmb});
         connection_.exec("UPDATE TXAmbCol_defa SET A1 = ? WHERE A1 = ?", {*newAmb, oldAmb});
         connection_.exec("UPDATE TXAmbCol_defa SET DA1 = ? WHERE DA1 = ?", {*newAmb, oldAmb});
+        renumberRoomOutline(connection_, oldAmb, *newAmb);
         transaction.commit();
     }
     // The heat-loss rows live outside the project file: moved once the

@@ -7,6 +7,8 @@
 
 #include "app/FixedTexts.h"
 #include "app/UserInterface.h"
+#include "plan/FloorPlan.h"
+#include "plan/OutlineSizing.h"
 
 namespace lumivara {
 
@@ -62,6 +64,10 @@ void TDMPannNew::completeRoom(Room& room) {
         room.Pavimento = covering->Descrizione;
     }
     room.PERIMETRO = estimatedPerimeter(room.Suppan, room.SupT);
+    // A drawn room is measured, not estimated.
+    if (room.Amb)
+        if (auto outline = roomOutline(connection_, *room.Amb))
+            sizeRoomFromOutline(room, *outline);
     if (room.incrintermittenza == 0)
         room.incrintermittenza = generalData().value_or(GeneralData{}).IncrIntermittenza;
     // Both fields go by the occupied-zone permission.

@@ -115,6 +115,11 @@ bool polygonContains(const PlanPolygon& polygon, PlanPoint point) {
     return GEOSContains_r(context(), geometry.get(), probe.get()) == 1;
 }
 
+bool ringWithin(const PlanRing& inner, const PlanRing& outer) {
+    Geometry a = makePolygon({inner, {}}), b = makePolygon({outer, {}});
+    return GEOSCoveredBy_r(context(), a.get(), b.get()) == 1;
+}
+
 std::vector<PlanPolygon> insetPolygon(const PlanPolygon& polygon, double distance) {
     Geometry geometry = makePolygon(polygon);
     constexpr int kQuadrantSegments = 8;

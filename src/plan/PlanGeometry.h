@@ -31,6 +31,7 @@ void checkPolygon(const PlanPolygon& polygon);
 double polygonArea(const PlanPolygon& polygon);   // the outline's area less its holes', m²
 double outlineLength(const PlanRing& ring);       // closed, m
 bool polygonContains(const PlanPolygon& polygon, PlanPoint point); // strictly inside, not in a hole
+bool ringWithin(const PlanRing& inner, const PlanRing& outer);      // wholly inside, touching allowed
 
 // The parts left when the outline is moved `distance` inwards and the holes
 // outwards (the strip along walls where no pipe is laid); mitred corners.
