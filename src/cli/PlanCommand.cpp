@@ -33,8 +33,8 @@ PlanPoint parsePoint(const std::string& text) {
 void printImported(const std::vector<ImportedRoom>& rooms) {
     for (const ImportedRoom& room : rooms)
         std::cout << msg(98521_msg) << ' ' << room.Amb << ": " << formatFixed(room.area, 2) << " m², "
-                  << formatFixed(room.perimeter, 2) << " m" << (room.holes ? ", " + std::to_string(room.holes) : "")
-                  << (room.holes ? " " + msg(98519_msg) : "") << '\n';
+                  << formatFixed(room.perimeter, 2) << " m"
+                  << (room.holes ? ", " + msg(98519_msg) + ": " + std::to_string(room.holes) : "") << '\n';
 }
 
 int runPlan(const std::vector<std::string>& args) {

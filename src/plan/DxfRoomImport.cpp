@@ -1,10 +1,9 @@
 #include "plan/DxfRoomImport.h"
 
-#include "app/FixedTexts.h"
 #include "app/Messages.h"
 #include "app/Numbers.h"
 #include "data/TDMPannNew.h"
-#include "plan/FloorPlan.h"
+#include "plan/DrawnRoom.h"
 #include "plan/OutlineSizing.h"
 
 #include <algorithm>
@@ -77,23 +76,16 @@ std::vector<ImportedRoom> importDxfRooms(TDMPannNew& module, const DxfDrawing& d
 
     Database& project = module.connection();
     const Floor floor = floorNamed(project, floorName.empty() ? floors(project).front().Name : floorName);
-    const GeneralData general = module.generalData().value_or(GeneralData{});
     std::vector<ImportedRoom> imported;
     for (const PlanPolygon& polygon : polygons) {
-        Room room = module.newRoom();
-        room.Amb = module.nextRoomNumber();
-        room.idfiglio = -1;
-        room.Desc = msg(98521_msg) + " " + std::to_string(*room.Amb);
-        room.IdPiano = floor.IdPiano;
-        room.FXResPasso = static_cast<double>(general.PassoProgettoRes);
-        room.FxMarPasso = static_cast<double>(general.PassoProgettoMar);
-        sizeRoomFromOutline(room, polygon);
-        storeRoomOutline(project, *room.Amb, polygon);
-        if (auto failure = module.prepareRoom(room))
-            throw PlanGeometryError(displayText(*failure) + " - " + whereItLies(polygon.outline));
-        module.writeRoom(room);
+        std::int64_t Amb = 0;
+        try {
+            Amb = addDrawnRoom(module, floor, polygon);
+        } catch (const PlanGeometryError& error) {
+            throw PlanGeometryError(std::string(error.what()) + " - " + whereItLies(polygon.outline));
+        }
         const OutlineMeasure measure = measureOutline(polygon);
-        imported.push_back({*room.Amb, measure.area, measure.perimeter, polygon.holes.size()});
+        imported.push_back({Amb, measure.area, measure.perimeter, polygon.holes.size()});
     }
     return imported;
 }

@@ -120,6 +120,15 @@ bool ringWithin(const PlanRing& inner, const PlanRing& outer) {
     return GEOSCoveredBy_r(context(), a.get(), b.get()) == 1;
 }
 
+PlanPoint pointInside(const PlanPolygon& polygon) {
+    Geometry geometry = makePolygon(polygon);
+    Geometry point(GEOSPointOnSurface_r(context(), geometry.get()));
+    PlanPoint inside;
+    if (point)
+        GEOSGeomGetX_r(context(), point.get(), &inside.x), GEOSGeomGetY_r(context(), point.get(), &inside.y);
+    return inside;
+}
+
 std::vector<PlanPolygon> insetPolygon(const PlanPolygon& polygon, double distance) {
     Geometry geometry = makePolygon(polygon);
     constexpr int kQuadrantSegments = 8;

@@ -32,6 +32,7 @@ double polygonArea(const PlanPolygon& polygon);   // the outline's area less its
 double outlineLength(const PlanRing& ring);       // closed, m
 bool polygonContains(const PlanPolygon& polygon, PlanPoint point); // strictly inside, not in a hole
 bool ringWithin(const PlanRing& inner, const PlanRing& outer);      // wholly inside, touching allowed
+PlanPoint pointInside(const PlanPolygon& polygon);                  // where a label of the room may stand
 
 // The parts left when the outline is moved `distance` inwards and the holes
 // outwards (the strip along walls where no pipe is laid); mitred corners.
