@@ -33,6 +33,8 @@ QGraphicsSimpleTextItem* addLabel(QGraphicsScene& scene, const QString& text, Pl
     // Labels stay the same size on screen at any zoom.
     label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     label->setPos(at.x, at.y);
+    const QRectF size = label->boundingRect(); // centred on the point, in pixels
+    label->setTransform(QTransform::fromTranslate(-size.width() / 2, -size.height() / 2));
     return label;
 }
 
@@ -92,7 +94,11 @@ void PlanCanvas::showPlan(const std::vector<PlanRoomShape>& rooms, const std::ve
 }
 
 void PlanCanvas::fitPlan() {
-    QRectF shown = scene()->itemsBoundingRect();
+    // Labels keep their size on screen, so their extent in metres says nothing: the drawing alone counts.
+    QRectF shown;
+    for (const QGraphicsItem* item : scene()->items())
+        if (!(item->flags() & QGraphicsItem::ItemIgnoresTransformations))
+            shown |= item->sceneBoundingRect();
     if (shown.isEmpty())
         shown = QRectF(-1, -1, 12, 12);
     fitInView(shown.adjusted(-1, -1, 1, 1), Qt::KeepAspectRatio);

@@ -4,6 +4,7 @@
 // manifold is placed by a click.
 
 #include "DemoCopy.h"
+#include "Screenshots.h"
 #include "TestSupport.h"
 
 #include "data/ProjectOpen.h"
@@ -78,6 +79,8 @@ private slots:
         room = module.room(Amb);
         QCOMPARE(room->SupT, 19.0);
         QCOMPARE(room->PERIMETRO, std::int64_t{22});
+        page->canvas()->fitPlan();
+        test::saveDialogShot(*page);
 
         // A hole outside every room is refused; nothing changes.
         for (auto [x, y] : {std::pair{8.0, 8.0}, {9.0, 8.0}, {9.0, 9.0}})
