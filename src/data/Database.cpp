@@ -93,6 +93,11 @@ Statement& Statement::bind(int index, const std::string& value) {
 
 Statement& Statement::bind(int index, const char* value) { return bind(index, std::string(value)); }
 
+Statement& Statement::bindBlob(int index, std::string_view bytes) {
+    check(sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+    return *this;
+}
+
 Statement& Statement::bindAll(const std::vector<SqlValue>& values) {
     for (std::size_t i = 0; i < values.size(); ++i)
         bind(static_cast<int>(i + 1), values[i]);
@@ -130,6 +135,13 @@ bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, col
 std::int64_t Statement::getInt(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 double Statement::getDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+
+std::string Statement::getBlob(int column) const {
+    const void* bytes = sqlite3_column_blob(stmt_, column);
+    if (!bytes)
+        return {};
+    return std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+}
 
 std::string Statement::getText(int column) const {
     const unsigned char* text = sqlite3_column_text(stmt_, column);

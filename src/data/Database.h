@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -61,6 +62,7 @@ public:
     Statement& bind(int index, const std::string& value);
     Statement& bind(int index, const char* value);
     Statement& bindAll(const std::vector<SqlValue>& values);
+    Statement& bindBlob(int index, std::string_view bytes);
 
     // Advances to the next row; false when the statement is done.
     bool step();
@@ -73,6 +75,7 @@ public:
     bool isNull(int column) const;
     std::int64_t getInt(int column) const;
     double getDouble(int column) const;
+    std::string getBlob(int column) const; // the bytes as stored
     std::string getText(int column) const;
     bool getBool(int column) const; // YESNO: anything non-zero is true
     SqlValue getValue(int column) const;

@@ -69,9 +69,12 @@ void PlanCanvas::setTool(Tool tool) {
     viewport()->update();
 }
 
-void PlanCanvas::showPlan(const std::vector<PlanRoomShape>& rooms, const std::vector<PlanManifoldMark>& manifolds) {
+void PlanCanvas::showPlan(const std::vector<PlanRoomShape>& rooms, const std::vector<PlanManifoldMark>& manifolds,
+                          std::unique_ptr<QGraphicsItem> underlay) {
     QGraphicsScene& drawing = *scene();
     drawing.clear();
+    if (underlay)
+        drawing.addItem(underlay.release());
     const QPen wall(QColor(40, 40, 40), 0); // cosmetic: one pixel at any zoom
     for (const PlanRoomShape& room : rooms) {
         QPainterPath path;
@@ -82,7 +85,7 @@ void PlanCanvas::showPlan(const std::vector<PlanRoomShape>& rooms, const std::ve
             path.addPolygon(polygonOf(hole));
             path.closeSubpath();
         }
-        drawing.addPath(path, wall, QColor(255, 236, 204));
+        drawing.addPath(path, wall, QColor(255, 190, 110, 90)); // the underlay shows through
         addLabel(drawing, QString::fromStdString(room.label), pointInside(room.polygon));
     }
     for (const PlanManifoldMark& manifold : manifolds) {
@@ -176,6 +179,15 @@ void PlanCanvas::mousePressEvent(QMouseEvent* event) {
     case Tool::Manifold:
         emit manifoldPointed({snapped(at.x), snapped(at.y)});
         break;
+    case Tool::ScaleUnderlay:
+        if (corners_.empty()) {
+            addCorner(at);
+        } else {
+            const PlanPoint from = corners_.front();
+            cancelOutline();
+            emit distancePicked(from, at);
+        }
+        break;
     case Tool::Rectangle:
         if (corners_.empty()) {
             addCorner({snapped(at.x), snapped(at.y)});
@@ -266,8 +278,11 @@ void PlanCanvas::drawBackground(QPainter* painter, const QRectF& rect) {
 void PlanCanvas::drawForeground(QPainter* painter, const QRectF&) {
     if (!corners_.empty()) {
         QPolygonF drawn = polygonOf(corners_);
-        const PlanPoint next = tool_ == Tool::Rectangle ? PlanPoint{snapped(pointer_.x), snapped(pointer_.y)}
-                                                        : nextCorner(pointer_);
+        PlanPoint next = nextCorner(pointer_);
+        if (tool_ == Tool::Rectangle)
+            next = {snapped(pointer_.x), snapped(pointer_.y)};
+        else if (tool_ == Tool::ScaleUnderlay)
+            next = pointer_; // points on the underlay are taken as they lie
         if (tool_ == Tool::Rectangle)
             drawn = QPolygonF(QRectF(drawn.front(), QPointF(next.x, next.y)));
         else

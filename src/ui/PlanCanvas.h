@@ -7,8 +7,10 @@
 
 #include "plan/PlanGeometry.h"
 
+#include <QGraphicsItem>
 #include <QGraphicsView>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,14 +32,15 @@ class PlanCanvas : public QGraphicsView {
     Q_OBJECT
 
 public:
-    enum class Tool { Select, Rectangle, Outline, Hole, Manifold };
+    enum class Tool { Select, Rectangle, Outline, Hole, Manifold, ScaleUnderlay };
 
     explicit PlanCanvas(QWidget* parent = nullptr);
 
     void setTool(Tool tool);
     Tool tool() const { return tool_; }
     void setOrthogonal(bool on) { orthogonal_ = on; }
-    void showPlan(const std::vector<PlanRoomShape>& rooms, const std::vector<PlanManifoldMark>& manifolds);
+    void showPlan(const std::vector<PlanRoomShape>& rooms, const std::vector<PlanManifoldMark>& manifolds,
+                  std::unique_ptr<QGraphicsItem> underlay = nullptr);
     void fitPlan();
 
     // The next corner `length` metres from the last one, towards the pointer
@@ -53,6 +56,7 @@ public:
 signals:
     void outlineDrawn(const lumivara::PlanRing& ring, bool hole);
     void manifoldPointed(lumivara::PlanPoint at);
+    void distancePicked(lumivara::PlanPoint from, lumivara::PlanPoint to); // two points on the underlay
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

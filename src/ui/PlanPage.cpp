@@ -7,14 +7,22 @@
 #include "plan/DrawnRoom.h"
 #include "plan/FloorPlan.h"
 #include "plan/OutlineSizing.h"
+#include "plan/Underlay.h"
 #include "ui/Captions.h"
+#include "ui/UnderlayPicture.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace lumivara::ui {
 
@@ -29,56 +37,65 @@ struct ToolEntry {
 const ToolEntry kTools[] = {
     {PlanCanvas::Tool::Select, "planSelect", 98530_msg},   {PlanCanvas::Tool::Rectangle, "planRectangle", 98531_msg},
     {PlanCanvas::Tool::Outline, "planOutline", 98532_msg}, {PlanCanvas::Tool::Hole, "planHole", 98533_msg},
-    {PlanCanvas::Tool::Manifold, "planManifold", 98534_msg},
+    {PlanCanvas::Tool::Manifold, "planManifold", 98534_msg},   {PlanCanvas::Tool::ScaleUnderlay, "planScaleUnderlay", 98542_msg},
 };
+
+QToolButton* addButton(QWidget* parent, QHBoxLayout* bar, const char* objectName, MessageId caption) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setText(messageText(caption));
+    bar->addWidget(button);
+    return button;
+}
 
 } // namespace
 
 PlanPage::PlanPage(TDMPannNew& module, QWidget* parent)
     : QWidget(parent), module_(module), canvas_(new PlanCanvas(this)), length_(new QLineEdit(this)),
-      manifold_(new QComboBox(this)) {
+      manifold_(new QComboBox(this)), opacity_(new QSlider(Qt::Horizontal, this)) {
     setObjectName("planPage");
     auto* bar = new QHBoxLayout;
     for (const ToolEntry& entry : kTools) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(entry.objectName);
-        button->setText(messageText(entry.caption));
+        QToolButton* button = addButton(this, bar, entry.objectName, entry.caption);
         button->setCheckable(true);
         button->setAutoExclusive(true);
         connect(button, &QToolButton::clicked, this, [this, tool = entry.tool] {
             canvas_->setTool(tool);
             canvas_->setFocus();
         });
-        bar->addWidget(button);
         tools_.push_back(button);
     }
     tools_.front()->setChecked(true);
     manifold_->setObjectName("planManifoldCode");
     bar->addWidget(manifold_);
-    auto* orthogonal = new QToolButton(this);
-    orthogonal->setObjectName("planOrthogonal");
-    orthogonal->setText(messageText(98535_msg));
+    QToolButton* orthogonal = addButton(this, bar, "planOrthogonal", 98535_msg);
     orthogonal->setCheckable(true);
     orthogonal->setChecked(true);
     connect(orthogonal, &QToolButton::toggled, canvas_, &PlanCanvas::setOrthogonal);
-    bar->addWidget(orthogonal);
     bar->addWidget(new QLabel(messageText(98536_msg), this));
     length_->setObjectName("planLength");
     length_->setMaximumWidth(90);
     length_->setToolTip(messageText(98537_msg));
     connect(length_, &QLineEdit::returnPressed, this, &PlanPage::lengthTyped);
     bar->addWidget(length_);
-    auto* fit = new QToolButton(this);
-    fit->setObjectName("planFit");
-    fit->setText(messageText(98538_msg));
-    connect(fit, &QToolButton::clicked, canvas_, &PlanCanvas::fitPlan);
-    bar->addWidget(fit);
+    connect(addButton(this, bar, "planFit", 98538_msg), &QToolButton::clicked, canvas_, &PlanCanvas::fitPlan);
+    connect(addButton(this, bar, "planUnderlay", 98540_msg), &QToolButton::clicked, this, &PlanPage::chooseUnderlay);
+    keepCopy_ = addButton(this, bar, "planUnderlayCopy", 98541_msg);
+    keepCopy_->setCheckable(true);
+    keepCopy_->setChecked(true);
+    opacity_->setObjectName("planUnderlayOpacity");
+    opacity_->setRange(10, 100);
+    opacity_->setMaximumWidth(100);
+    opacity_->setToolTip(messageText(98546_msg));
+    connect(opacity_, &QSlider::valueChanged, this, &PlanPage::opacityChanged);
+    bar->addWidget(opacity_);
     bar->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(canvas_, 1);
     connect(canvas_, &PlanCanvas::outlineDrawn, this, &PlanPage::outlineDrawn);
     connect(canvas_, &PlanCanvas::manifoldPointed, this, &PlanPage::manifoldPointed);
+    connect(canvas_, &PlanCanvas::distancePicked, this, &PlanPage::distancePicked);
 }
 
 QToolButton* PlanPage::toolButton(PlanCanvas::Tool tool) const {
@@ -110,7 +127,11 @@ void PlanPage::reload() {
     for (const ManifoldPlace& place : manifoldPlaces(project))
         if (floorOf(project, place.IdPiano).IdPiano == floor_)
             marks.push_back({place.Codice, place.at});
-    canvas_->showPlan(rooms, marks);
+    const std::optional<Underlay> underlay = floorUnderlay(project, floor_);
+    canvas_->showPlan(rooms, marks, underlay ? underlayItem(*underlay) : nullptr);
+    const QSignalBlocker quiet(opacity_);
+    opacity_->setValue(underlay ? static_cast<int>(std::lround(underlay->Opacity * 100)) : 50);
+    opacity_->setEnabled(underlay.has_value());
     const QString chosen = manifold_->currentText();
     manifold_->clear();
     for (const Manifold& manifold : module_.manifolds())
@@ -154,6 +175,64 @@ void PlanPage::outlineDrawn(const PlanRing& ring, bool hole) {
     }
     reload();
     emit planChanged();
+}
+
+bool PlanPage::setUnderlay(const std::string& path, std::int64_t page, bool keepCopy) {
+    const std::optional<UnderlayKind> kind = underlayKindOf(path);
+    Underlay underlay{.IdPiano = floor_, .Path = path, .kind = kind.value_or(UnderlayKind::picture), .Page = page};
+    underlay.Scale = firstUnderlayScale(underlay.kind);
+    underlay.Bytes = underlayBytes(underlay);
+    if (!kind || !underlayItem(underlay)) {
+        userInterface().showMessageText(msg(98543_msg) + ": " + path);
+        return false;
+    }
+    if (!keepCopy)
+        underlay.Bytes.clear();
+    storeUnderlay(module_.connection(), underlay);
+    reload();
+    canvas_->fitPlan();
+    return true;
+}
+
+void PlanPage::chooseUnderlay() {
+    const QString path = QFileDialog::getOpenFileName(this, messageText(98540_msg), {},
+                                                      "PDF, PNG, JPEG, DXF (*.pdf *.png *.jpg *.jpeg *.dxf)");
+    if (path.isEmpty())
+        return;
+    int page = 0;
+    if (underlayKindOf(path.toStdString()) == UnderlayKind::pdf) {
+        bool ok = false;
+        page = QInputDialog::getInt(this, messageText(98540_msg), messageText(98545_msg), 1, 1, 9999, 1, &ok) - 1;
+        if (!ok)
+            return;
+    }
+    setUnderlay(path.toStdString(), page, keepCopy_->isChecked());
+}
+
+void PlanPage::scaleUnderlay(PlanPoint from, PlanPoint to, double trueDistance) {
+    std::optional<Underlay> underlay = floorUnderlay(module_.connection(), floor_);
+    if (!underlay)
+        return;
+    rescaleUnderlay(*underlay, from.x, from.y, std::hypot(to.x - from.x, to.y - from.y), trueDistance);
+    storeUnderlay(module_.connection(), *underlay);
+    reload();
+}
+
+void PlanPage::distancePicked(PlanPoint from, PlanPoint to) {
+    bool ok = false;
+    const double distance = QInputDialog::getDouble(this, messageText(98542_msg), messageText(98544_msg),
+                                                    std::hypot(to.x - from.x, to.y - from.y), 0.01, 1000, 2, &ok);
+    if (ok)
+        scaleUnderlay(from, to, distance);
+}
+
+void PlanPage::opacityChanged(int percent) {
+    std::optional<Underlay> underlay = floorUnderlay(module_.connection(), floor_);
+    if (!underlay)
+        return;
+    underlay->Opacity = percent / 100.0;
+    storeUnderlay(module_.connection(), *underlay);
+    reload();
 }
 
 void PlanPage::manifoldPointed(PlanPoint at) {

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QSlider;
 class QToolButton;
 
 namespace lumivara {
@@ -31,6 +32,13 @@ public:
     QLineEdit* lengthEdit() const { return length_; }
     QComboBox* manifoldChoice() const { return manifold_; }
     QToolButton* toolButton(PlanCanvas::Tool tool) const;
+    QSlider* underlayOpacity() const { return opacity_; }
+
+    // Lays the file under the floor's plan (a copy kept in the project when
+    // asked); false, with a message, when it cannot be read as a plan.
+    bool setUnderlay(const std::string& path, std::int64_t page, bool keepCopy);
+    // Scales the underlay about `from` so that the points lie `trueDistance` m apart.
+    void scaleUnderlay(PlanPoint from, PlanPoint to, double trueDistance);
 
 signals:
     // The project changed: the window recalculates as after a room edit.
@@ -40,6 +48,9 @@ private:
     void outlineDrawn(const PlanRing& ring, bool hole);
     void manifoldPointed(PlanPoint at);
     void lengthTyped();
+    void chooseUnderlay();
+    void distancePicked(PlanPoint from, PlanPoint to);
+    void opacityChanged(int percent);
     void reload();
 
     TDMPannNew& module_;
@@ -47,6 +58,8 @@ private:
     PlanCanvas* canvas_;
     QLineEdit* length_;
     QComboBox* manifold_;
+    QToolButton* keepCopy_;
+    QSlider* opacity_;
     std::vector<QToolButton*> tools_;
 };
 

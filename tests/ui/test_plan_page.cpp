@@ -10,13 +10,22 @@
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "plan/FloorPlan.h"
+#include "plan/Underlay.h"
 #include "ui/PlanPage.h"
 
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
+
+#include <filesystem>
 
 using namespace lumivara;
 using namespace lumivara::ui;
@@ -38,6 +47,15 @@ class PlanPageTest : public QObject {
         QTest::keyClick(page->lengthEdit(), Qt::Key_Return);
     }
 
+    // The width in metres of what lies under the drawing (the widest item at z -1).
+    double underlayWidth() {
+        for (QGraphicsItem* item : page->canvas()->scene()->items())
+            if (item->zValue() < 0)
+                return item->sceneBoundingRect().width();
+        return 0;
+    }
+
+
 private slots:
     void initTestCase() { scratch = test::startUpForWindows(); }
 
@@ -51,7 +69,10 @@ private slots:
         page->showFloor(0);
     }
 
-    void cleanup() { page.reset(); }
+    void cleanup() {
+        page.reset();
+        ui.reset();
+    }
 
     void aRoomDrawnByTypedLengthsIsSizedByItsOutline() {
         TDMPannNew& module = dataModule();
@@ -88,6 +109,52 @@ private slots:
         QTest::keyClick(page->canvas(), Qt::Key_Return);
         QCOMPARE(changed.count(), 2);
         QCOMPARE((**ui).messages.back(), std::string("Draw the hole inside the outline of a room"));
+    }
+
+    void underlaysOfEveryKindAreShownScaledAndKept() {
+        const std::string picture = scratch->file("plan.png");
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(QString::fromStdString(picture)));
+        const std::string pdf = scratch->file("plan.pdf");
+        {
+            QPdfWriter writer(QString::fromStdString(pdf));
+            writer.setPageSize(QPageSize(QPageSize::A4)); // 595 × 842 points
+            QPainter painter(&writer);
+            painter.drawRect(0, 0, 1000, 1000);
+        }
+        const double pictureMetre = 0.0254 / 150 * 100, pointMetre = 0.0254 / 72 * 100; // at 1:100
+        struct Case {
+            std::string path;
+            std::int64_t page;
+            bool shown;
+            double width; // m
+        };
+        const Case cases[] = {
+            {picture, 0, true, 200 * pictureMetre},
+            {pdf, 0, true, 595 * pointMetre},
+            {test::sourceDir() + "/tests/plan/fixtures/flat.dxf", 0, true, 15.5}, // the bay reaches x = 15.5
+            {pdf, 5, false, 0},
+            {scratch->file("plan.txt"), 0, false, 0},
+        };
+        for (const Case& c : cases) {
+            const std::size_t messages = (**ui).messages.size();
+            QCOMPARE(page->setUnderlay(c.path, c.page, true), c.shown);
+            QCOMPARE((**ui).messages.size(), messages + (c.shown ? 0 : 1));
+            if (c.shown)
+                QVERIFY2(std::abs(underlayWidth() - c.width) < 0.01 * c.width, c.path.c_str());
+        }
+        // The picture's copy shows when its file is gone; two points picked 1 m apart that are 2 m apart double it.
+        QVERIFY(page->setUnderlay(picture, 0, true));
+        std::filesystem::remove(picture);
+        page->scaleUnderlay({0, 0}, {1, 0}, 2.0);
+        QVERIFY(std::abs(underlayWidth() - 2 * 200 * pictureMetre) < 1e-6);
+        const std::optional<Underlay> kept = floorUnderlay(dataModule().connection(), page->floorShown());
+        QVERIFY(kept);
+        QCOMPARE(kept->Path, picture);
+        QVERIFY(!kept->Bytes.empty());
+        page->underlayOpacity()->setValue(30);
+        QCOMPARE(floorUnderlay(dataModule().connection(), page->floorShown())->Opacity, 0.3);
     }
 
     void aManifoldIsPlacedByAClick() {
