@@ -64,12 +64,7 @@ protected:
     Database& db() { return module.connection(); }
 
     void addRoom(std::int64_t number) {
-        Room room = module.newRoom();
-        room.Amb = number;
-        room.Desc = "Camera " + std::to_string(number);
-        room.SupT = 30;
-        room.Suppan = 24;
-        room.SupMarg = 4;
+        Room room = validRoom(number);
         ASSERT_TRUE(module.postRoom(room));
     }
 

@@ -218,11 +218,16 @@ private slots:
         window.findChild<QRadioButton*>("InserimentoSingolo")->setChecked(true);
         QCOMPARE(window.findChild<QLabel*>("CircuitiInseriti")->text(), QString("8"));
         QCOMPARE(window.findChild<QLabel*>("MaxUscite")->text(), QString::number(outlets));
+        window.layout()->activate();
+        const int gridTop = grid->y();
         window.toggleRow(0);
         QCOMPARE(grid->item(0, 4)->text(), expectedCount);
         QVERIFY(window.plan().total() >= 0);
         auto* error = window.findChild<QLabel*>("LabelErrore");
-        QCOMPARE(!error->isHidden(), limitShown);
+        QCOMPARE(!error->text().isEmpty(), limitShown);
+        // The limit message has its own place: the grid stays under the pointer.
+        window.layout()->activate();
+        QCOMPARE(grid->y(), gridTop);
         if (limitShown)
             QCOMPARE(error->text(), text(3108_msg));
     }
