@@ -60,6 +60,8 @@ public:
     // Forgets every step and stops recording (before the connection closes).
     void stop();
     bool isRecording() const { return session_ != nullptr; }
+    // Whether the project changed since the last step closed.
+    bool hasPendingChanges() const;
 
     // Closes the changes made since the last step as one step named `what`;
     // false when there were none, when a transaction is still open or while
@@ -96,7 +98,6 @@ public:
 
 private:
     void takeBaseline();
-    bool hasPendingChanges() const;
     // False (nothing changed) when the element file could not be written.
     bool replay(const ChangeStep& step, bool forward);
 

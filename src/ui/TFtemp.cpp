@@ -111,7 +111,7 @@ TFtemp::TFtemp(TDMPannNew& module, ProjectCalculation& calculation, const std::s
     fillSolutions();
     runGuarded([this] { fillRooms(calculation_.QuickRecompute(false)); });
     // Fits a 1366 × 768 screen with its panel, and never more than the screen it opens on.
-    QSize size(1340, 700);
+    QSize size(1340, 680);
     if (const QScreen* shownOn = screen())
         size = size.boundedTo(shownOn->availableGeometry().size());
     resize(size);

@@ -19,6 +19,7 @@
 #include "ui/Tamb.h"
 #include "ui/TreePopupMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -435,6 +436,26 @@ private slots:
         QCOMPARE(stored[0].LL, 3.0);
         QVERIFY(dataModule().recalculationPending());
         savePage(window->pages().Notebook1->currentWidget(), "grid_DBGrid5");
+
+        // The room list shows numbers and names; dropping it down keeps the
+        // new row (its list is a window of its own); Tab goes to the length.
+        runs->navigatorButton("nbInsert")->click();
+        const int fresh = runs->grid()->rowCount() - 1;
+        QComboBox* list = runs->roomChoice(fresh);
+        QCOMPARE(list->itemText(list->findData(QVariant::fromValue<std::int64_t>(5))),
+                 "5 - " + QString::fromStdString(dataModule().room(5)->Desc));
+        window->activateWindow();
+        list->setFocus();
+        list->showPopup();
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() != window.get());
+        QCOMPARE(runs->grid()->rowCount(), fresh + 1);
+        list->hidePopup();
+        QCOMPARE(runs->grid()->rowCount(), fresh + 1);
+        list->setCurrentIndex(list->findData(QVariant::fromValue<std::int64_t>(4)));
+        runs->grid()->setCurrentCell(fresh, 0);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(runs->grid()->currentRow(), fresh);
+        QCOMPARE(runs->grid()->currentColumn(), 2);
     }
 
     void manifoldHeightIsRecalculated() {
