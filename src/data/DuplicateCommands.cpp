@@ -41,12 +41,13 @@ void copyRows(Database& db, const std::string& table, const std::string& where, 
             bound);
 }
 
-// The circuit's copy and its runs, for the room `Codamb`; the new id.
-Id copyCircuit(Database& db, Id id_circuito, std::int64_t Codamb, std::int64_t Codxamb) {
-    copyRows(db, "TXCircuiti", "id_circuito = ?", {id_circuito}, {{"Codamb", Codamb}, {"Codxamb", Codxamb}},
+// The circuit's copy and its runs (each run: the room crossed, `Codamb`, and
+// the circuit's room, `Ad_amb`), for the room `Amb`; the new id.
+Id copyCircuit(Database& db, Id id_circuito, std::int64_t Amb, std::int64_t Codxamb) {
+    copyRows(db, "TXCircuiti", "id_circuito = ?", {id_circuito}, {{"Codamb", Amb}, {"Codxamb", Codxamb}},
              "id_circuito");
     const Id copy = db.lastInsertId();
-    copyRows(db, "TXAmbcol", "id_circuito = ?", {id_circuito}, {{"id_circuito", copy}, {"Codamb", Codamb}});
+    copyRows(db, "TXAmbcol", "id_circuito = ?", {id_circuito}, {{"id_circuito", copy}, {"Ad_amb", Amb}});
     return copy;
 }
 
@@ -68,7 +69,7 @@ std::optional<std::int64_t> duplicateRoom(TDMPannNew& module, std::int64_t Amb) 
     for (const Circuit& circuit : module.circuitsOfRoom(Amb)) {
         const Id circuitCopy = copyCircuit(db, circuit.id_circuito, copy, circuit.Codxamb);
         // A run through the room itself runs through the copy.
-        db.exec("UPDATE TXAmbcol SET Ad_amb = ? WHERE id_circuito = ? AND Ad_amb = ?", {copy, circuitCopy, Amb});
+        db.exec("UPDATE TXAmbcol SET Codamb = ? WHERE id_circuito = ? AND Codamb = ?", {copy, circuitCopy, Amb});
     }
     copyRows(db, "TXAmbCol_defa", "A1 = ?", {Amb}, {{"A1", copy}}, "NN");
     db.exec("UPDATE TXAmbCol_defa SET DA1 = ? WHERE A1 = ? AND DA1 = ?", {copy, copy, Amb});

@@ -226,6 +226,18 @@ void TFMainNew::moveInHistory(bool forward) {
 void TFMainNew::showProjectAgain() {
     general_ = module().generalData().value_or(general_);
     header_ = module().header().value_or(header_);
+    // The pages' records as stored now; one the step took away is gone.
+    if (room_ && room_->Amb)
+        room_ = module().room(*room_->Amb);
+    if (manifold_)
+        manifold_ = module().manifold(manifold_->Codice);
+    if (circuit_) {
+        const Id id = circuit_->id_circuito;
+        circuit_.reset();
+        for (const Circuit& stored : module().circuits())
+            if (stored.id_circuito == id)
+                circuit_ = stored;
+    }
     rebuildTree();
     if (!currentNodeKind())
         selectNode(NodeKind::GeneralData);

@@ -27,11 +27,15 @@ protected:
         module.insertCircuits("C1", {{1, 0, 2}, {2, 0, 1}});
     }
 
+    // The rooms the circuit's runs cross (each run names the circuit's own room too).
     std::vector<std::int64_t> runRooms(Id circuit) {
         std::vector<std::int64_t> rooms;
+        const auto stored = std::get<std::int64_t>(
+            *module.connection().scalar("SELECT Codamb FROM TXCircuiti WHERE id_circuito = ?", {circuit}));
         for (const Passage& run : module.passagesOfCircuit(circuit)) {
             EXPECT_EQ(run.id_circuito, circuit);
-            rooms.push_back(run.Ad_amb);
+            EXPECT_EQ(run.Ad_amb, stored);
+            rooms.push_back(run.Codamb);
         }
         std::sort(rooms.begin(), rooms.end());
         return rooms;

@@ -175,6 +175,7 @@ private slots:
         QCOMPARE(action("Undo")->text(), text(99601_msg) + " \"" + text(99604_msg) + "\"");
         action("Undo")->trigger();
         QVERIFY(!dataModule().room(11));
+        QVERIFY(!window->currentRoom()); // the pages hold no room that is gone
         QCOMPARE(dataModule().circuits().size(), all);
     }
 
