@@ -16,6 +16,7 @@
 #include "ui/InputBox.h"
 #include "ui/MainPages.h"
 #include "ui/TFMainNew.h"
+#include "ui/TF_circmod.h"
 #include "ui/Tamb.h"
 #include "ui/TreePopupMenu.h"
 
@@ -499,9 +500,29 @@ private slots:
         QVERIFY(window->selectNode(NodeKind::Room, "1"));
         window->findChild<QPushButton*>("SpeedButton4")->click();
         QCOMPARE(dialogs.shown.back(), QString("TFamb_modifica"));
-        QVERIFY(window->selectNode(NodeKind::Circuit, QString::number(circuitsOn("PT").front().id_circuito)));
+        const Id circuit = circuitsOn("PT").front().id_circuito;
+        QVERIFY(window->selectNode(NodeKind::Circuit, QString::number(circuit)));
+        // A length fixed in the window, then OK: the page shows what was stored.
+        dialogs.then([](QDialog& dialog) {
+            auto& fixing = static_cast<TF_circmod&>(dialog);
+            fixing.lengthMode()->setChecked(true);
+            fixing.totalLength()->setText(QString::number(fixing.totalLength()->text().toDouble() + 10));
+            fixing.ricalcola();
+            fixing.accept();
+        });
+        const std::string before = window->currentCircuit()->cod_modifiche;
         window->findChild<QPushButton*>("SpeedButton3")->click();
         QCOMPARE(dialogs.shown.back(), QString("TF_circmod"));
+        std::string stored;
+        for (const Circuit& c : dataModule().circuits())
+            if (c.id_circuito == circuit)
+                stored = c.cod_modifiche;
+        QVERIFY(stored != before);
+        QCOMPARE(window->currentCircuit()->cod_modifiche, stored);
+        // The bare "..." buttons say what they open.
+        QCOMPARE(window->findChild<QPushButton*>("SpeedButton3")->toolTip(), QString::fromStdString(msg(99618_msg)));
+        for (const char* name : {"SpeedButton2", "SpeedButton4"})
+            QCOMPARE(window->findChild<QPushButton*>(name)->toolTip(), QString::fromStdString(msg(99617_msg)));
     }
 };
 
