@@ -1,4 +1,5 @@
 #include "data/ProjectOpen.h"
+#include "data/ProjectClose.h"
 
 #include "app/FileNameLimits.h"
 #include "app/FileOps.h"
@@ -259,17 +260,18 @@ bool saveProjectAs(const std::string& path) {
     Tdati_file& file = currentFile();
     if (upperAscii(path) == upperAscii(file.projectPath) || sameFile(path, file.projectPath))
         return false;
-    if (auto problem = newProjectFileProblem(path)) {
-        userInterface().showMessageText(*problem);
+    // The element file on disk is current: every change of it is written as it commits.
+    if (!copyProjectFiles(file.projectPath, path))
         return false;
-    }
-    if (!copyFile(file.projectPath, path)) {
-        showMessageWithPath(3650_msg, path);
-        return false;
-    }
-    removeCompanion(path);
     projectOpenHooks().calculation->resetState();
     return openProject(path);
+}
+
+void closeProject() {
+    Tdati_file& file = currentFile();
+    if (file.isProjectOpen())
+        projectOpenHooks().heatLoss->saveAndClose(file);
+    forgetProject(dataModule(), file);
 }
 
 } // namespace lumivara

@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/Numbers.h"
 #include "app/UserInterface.h"
+#include "data/ChangeHistory.h"
 #include "data/ProjectTables.h"
 
 #include <cmath>
@@ -34,11 +35,15 @@ std::optional<Record> firstRecord(Database& db) {
 TDMPannNew::TDMPannNew() : calculation_(&noCalculation()), heatLoss_(&noHeatLoss()) {}
 
 void TDMPannNew::connect(const std::string& projectPath, bool readOnly) {
+    changeHistory().stop();
     connection_ = Database(projectPath, readOnly ? Database::OpenMode::ReadOnlyFile : Database::OpenMode::ReadWrite);
     ++connections_;
 }
 
-void TDMPannNew::disconnect() { connection_.close(); }
+void TDMPannNew::disconnect() {
+    changeHistory().stop();
+    connection_.close();
+}
 
 void TDMPannNew::setCalculation(CalculationLink* calculation) {
     calculation_ = calculation ? calculation : &noCalculation();

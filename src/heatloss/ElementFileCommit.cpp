@@ -44,6 +44,8 @@ std::optional<std::string> fingerprintOfFile(const std::string& path) {
 
 } // namespace
 
+std::string committedElementFingerprint(Database& project) { return committedFingerprint(project).value_or(""); }
+
 std::string pendingElementFile(const std::string& companion) { return companion + ".pending"; }
 
 bool prepareElementFile(Database& project, const std::string& companion, const std::string& content) {

@@ -22,6 +22,9 @@ std::string pendingElementFile(const std::string& companion);
 // and records its fingerprint. False when the file could not be written.
 bool prepareElementFile(Database& project, const std::string& companion, const std::string& content);
 
+// The fingerprint of the element file the project last committed to (empty when none).
+std::string committedElementFingerprint(Database& project);
+
 // After the commit: the pending file takes the companion's name. False when
 // the rename failed (the next reading settles it).
 bool publishElementFile(const std::string& companion);

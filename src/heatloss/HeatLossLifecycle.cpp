@@ -3,11 +3,13 @@
 #include "app/FileOps.h"
 #include "app/Messages.h"
 #include "app/UserInterface.h"
+#include "data/ChangeHistory.h"
 #include "data/Database.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 #include "heatloss/ElementFileCommit.h"
+#include "heatloss/ElementFileHistory.h"
 #include "heatloss/HeatLossFiles.h"
 #include "heatloss/HeatLossTable.h"
 
@@ -163,9 +165,13 @@ void HeatLossFilesLink::renumberRoom(std::int64_t oldAmb, std::int64_t newAmb) {
 void installHeatLoss() {
     projectOpenHooks().heatLoss = &installedLink();
     dataModule().setHeatLoss(&installedLink());
+    static ElementFileHistory elementFileHistory;
+    changeHistory().setCompanion(&elementFileHistory);
 }
 
 bool prepareHeatLossElements() { return installedLink().PrepareElements(currentFile(), dataModule().connection()); }
+
+void reloadHeatLossElements() { installedLink().ReloadElements(currentFile()); }
 
 void publishHeatLossElements() { installedLink().PublishElements(currentFile(), dataModule().connection()); }
 

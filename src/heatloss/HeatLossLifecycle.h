@@ -64,6 +64,8 @@ void installHeatLoss();
 // link: prepared inside the project's transaction (false, message shown,
 // when the file could not be written), published after its commit.
 bool prepareHeatLossElements();
+// The working element table read again from the open project's element file.
+void reloadHeatLossElements();
 void publishHeatLossElements();
 
 } // namespace lumivara

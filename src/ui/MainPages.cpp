@@ -211,6 +211,7 @@ void createRoomPage(MainPages& p) {
     auto* speedButton4 = new QPushButton(QStringLiteral("..."));
     speedButton4->setObjectName(QStringLiteral("SpeedButton4"));
     speedButton4->setEnabled(false); // its command comes with the room commands
+    p.captions.add([speedButton4] { speedButton4->setToolTip(messageText(99617_msg)); });
     checkLayout->addWidget(speedButton4);
     p.roomFixedSpacings = readOnlyCheck(p, "V_FX", 3265_msg);
     p.roomMixedSpacing = readOnlyCheck(p, "V_not_circ_separati", 3266_msg);
@@ -336,10 +337,12 @@ void createCircuitPage(MainPages& p) {
     checks->setObjectName(QStringLiteral("Panel11"));
     auto* checkLayout = new QHBoxLayout(checks);
     checkLayout->setContentsMargins(0, 0, 0, 0);
-    for (const char* name : {"SpeedButton2", "SpeedButton3"}) {
+    // The room's fixed values and the circuit's.
+    for (const auto& [name, tip] : {std::pair{"SpeedButton2", 99617_msg}, std::pair{"SpeedButton3", 99618_msg}}) {
         auto* button = new QPushButton(QStringLiteral("..."));
         button->setObjectName(QString::fromLatin1(name));
         button->setEnabled(false); // their commands come with the circuit commands
+        p.captions.add([button, caption = MessageId(tip)] { button->setToolTip(messageText(caption)); });
         checkLayout->addWidget(button);
     }
     p.circuitFixedSpacings = readOnlyCheck(p, "V_FX", 3265_msg);

@@ -67,9 +67,10 @@ SupplyRunGrid::SupplyRunGrid(const QString& gridName, const QString& navigatorNa
             post();
         updateButtons();
     });
-    // So does the focus leaving the grid for another control of the window.
+    // So does the focus leaving the grid for another control of the window;
+    // not a window of its own (a room list dropping down, a message box).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (editedRow_ >= 0 && contains(old) && !contains(now) && now)
+        if (editedRow_ >= 0 && contains(old) && !contains(now) && now && now->window() == window())
             post();
     });
 
@@ -115,7 +116,7 @@ void SupplyRunGrid::fillRow(int row, const SupplyRun& run) {
     auto* choice = new QComboBox;
     choice->addItem(QString(), QVariant::fromValue<std::int64_t>(0));
     for (const auto& [Amb, Desc] : rooms_)
-        choice->addItem(QString::number(Amb), QVariant::fromValue(Amb));
+        choice->addItem(QString::number(Amb) + QStringLiteral(" - ") + Desc, QVariant::fromValue(Amb));
     // A run stored before naming a room no longer offered still shows it.
     if (run.room != 0 && choice->findData(QVariant::fromValue(run.room)) < 0)
         choice->addItem(QString::number(run.room), QVariant::fromValue(run.room));
@@ -273,9 +274,17 @@ void SupplyRunGrid::cancel() {
 }
 
 bool SupplyRunGrid::eventFilter(QObject* watched, QEvent* event) {
-    // Enter stores the row, as leaving the grid does.
+    // Enter stores the row, as leaving the grid does; Tab from a room goes to its length.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab && !readOnly_)
+            for (int row = 0; row < grid_->rowCount(); ++row)
+                if (roomChoice(row) == watched) {
+                    grid_->setCurrentCell(row, LengthColumn);
+                    grid_->setFocus();
+                    grid_->editItem(grid_->item(row, LengthColumn));
+                    return true;
+                }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !readOnly_) {
             post();
             return true;

@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/Process.h"
 #include "app/UserInterface.h"
+#include "data/ChangeHistory.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
@@ -15,6 +16,7 @@
 #include "reports/TechnicalReportCommand.h"
 #include "ui/BackgroundCommand.h"
 #include "ui/GuardedCommand.h"
+#include "ui/MenuMnemonics.h"
 #include "ui/PdfCopyProgress.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/TFRotoli.h"
@@ -91,10 +93,10 @@ TFMainNew::TFMainNew(const QString& startArgument, QWidget* parent)
     layout->addWidget(split);
     setCentralWidget(central);
     createBottomBar();
+    createTreeMenu();
     createMenus();
     connectPages();
     registerDialogs(dialogs_);
-    createTreeMenu();
     connectCommandButtons();
     connectManifoldCommands();
     pages_.applyEdition(process().editionCode);
@@ -228,13 +230,16 @@ void TFMainNew::createMenus() {
         return result;
     };
     fileMenu_ = menu("File1", 349_msg);
-    action(fileMenu_, "Nuovo2", 2447_msg, "Alt+N", [this] { newProjectCommand(); });
-    action(fileMenu_, "Apri1", 467_msg, "Alt+A", [this] { openProjectCommand(); });
-    action(fileMenu_, "SalvaConNome1", 66687_msg, "Alt+S", [this] { saveAsCommand(); });
-    action(fileMenu_, "Lingua1", 662_msg, "Alt+L", [this] { showLanguageDialog(); });
+    action(fileMenu_, "Nuovo2", 2447_msg, "Ctrl+N", [this] { newProjectCommand(); });
+    action(fileMenu_, "Apri1", 467_msg, "Ctrl+O", [this] { openProjectCommand(); });
+    action(fileMenu_, "SalvaConNome1", 66687_msg, "Ctrl+Shift+S", [this] { saveAsCommand(); });
+    action(fileMenu_, "ChiudiProgetto1", 99605_msg, "Ctrl+W", [this] { closeProjectCommand(); });
+    action(fileMenu_, "Lingua1", 662_msg, "", [this] { showLanguageDialog(); });
     action(fileMenu_, "RipristinaElenchi1", 99400_msg, "", [this] { restoreShippedListsCommand(); });
-    action(fileMenu_, "Uscita1", 105_msg, "Alt+X", [this] { close(); });
+    action(fileMenu_, "Uscita1", 105_msg, "Ctrl+Q", [this] { close(); });
     recentSeparator_ = fileMenu_->addSeparator();
+    createEditMenu();
+    createProjectMenu();
 
     printMenu_ = menu("Stampa1", 102_msg);
     action(printMenu_, "Computometrico2", 1990_msg, "", [this] { billOfQuantitiesCommand(); });
@@ -259,7 +264,8 @@ void TFMainNew::createMenus() {
         {"Calcolodelledispersioni1", 4359_msg, "PR001900"},
     };
     for (const auto& topic : topics)
-        action(help, topic.name, topic.caption, "", [name = std::string(topic.topic)] { openHelp(name); });
+        action(help, topic.name, topic.caption, &topic == topics ? "F1" : "",
+               [name = std::string(topic.topic)] { openHelp(name); });
     action(help, "Informazioni", 2775_msg, "", [this] {
         Tfabout about(this);
         about.exec();
@@ -307,7 +313,8 @@ void TFMainNew::refreshRecentProjects() {
 
 void TFMainNew::formShow() {
     pages_.retranslate();
-    setWindowTitle(messageText(3763_msg));
+    assignMnemonics(menuBar());
+    showWindowTitle();
     if (dataModule().isConnected())
         fillSpacingLists(); // its first entry is a text of the language
     if (!tree_.rows().empty())
@@ -398,13 +405,22 @@ bool TFMainNew::openProjectFile(const QString& chosen) {
 
 void TFMainNew::afterProjectCommand() {
     refreshRecentProjects();
-    if (dataModule().isConnected())
+    showWindowTitle();
+    if (dataModule().isConnected()) {
+        // A project just opened starts its history from what opening wrote.
+        if (!changeHistory().isRecording())
+            runGuarded([] { changeHistory().start(dataModule().connection()); });
+        showEditingState();
+        enableProjectMenu();
         return;
+    }
     // An open that failed half-way leaves no project: back to the start page.
     clearTree();
     room_.reset(), manifold_.reset(), circuit_.reset();
     attiva_menu(false);
     Label10_->clear();
+    showEditingState();
+    enableProjectMenu();
     leftPanel_->setCurrentWidget(Panel12_);
     pages_.Notebook1->setCurrentIndex(Tabellare_inizio);
 }
@@ -430,6 +446,8 @@ bool TFMainNew::technicalReportCommand() {
     // good: a cancel or a failure before the report's commit keeps them, and
     // leaves the project due for calculation.
     heldOutcomes_.emplace();
+    // What the worker writes is one step, closed once it is done.
+    const ChangeHistory::Hold oneStep(changeHistory());
     const bool made = runInBackground(
         [this] {
             return runTechnicalReportCommand(
@@ -462,7 +480,13 @@ void TFMainNew::rollAssignmentCommand() {
         pipes = assignOpenProjectRolls(std::nullopt, progressStep(98051_msg, 0, 100));
         return true;
     };
-    if (!runInBackground(assign, this, presentBackground_))
+    bool assigned = false;
+    {
+        // What the worker writes is one step, closed once it is done.
+        const ChangeHistory::Hold oneStep(changeHistory());
+        assigned = runInBackground(assign, this, presentBackground_);
+    }
+    if (!assigned)
         return;
     if (!pipes.empty())
         rollWindow().showAssignment(pipes.back());

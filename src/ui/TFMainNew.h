@@ -153,6 +153,18 @@ public:
     const std::optional<Room>& currentRoom() const { return room_; }
     const std::optional<Circuit>& currentCircuit() const { return circuit_; }
 
+    // ---- editing (TFMainNewEditing.cpp)
+    void undoCommand();
+    void redoCommand();
+    // The pass with every flag, whether or not one is pending.
+    void recalculateCommand();
+    // A copy of the current room or circuit.
+    void duplicateCommand();
+    void closeProjectCommand();
+    // What the project changed since the last step becomes an undo step
+    // (the window does so whenever its event loop goes idle).
+    void closeEditingStep();
+
     // ---- general-data buttons (TFMainNewGeneralButtons.cpp)
     void generalDataButton(const QString& field);
     void roomButton(const QString& field);
@@ -175,6 +187,18 @@ private:
     void createLeftPanel(QWidget* parent);
     void createBottomBar();
     void createMenus();
+    void createEditMenu();
+    void createProjectMenu();
+    // The Project menu's items as the current node allows them.
+    void enableProjectMenu();
+    // The caption of the command whose changes make the next step.
+    void nameNextStep(const QString& caption);
+    void showEditingState();
+    void showResultsState();
+    void moveInHistory(bool forward);
+    // The tree and the current page read from the project again.
+    void showProjectAgain();
+    void showWindowTitle();
     void connectPages();
     void attiva_menu(bool enabled);
     void refreshRecentProjects();
@@ -257,6 +281,17 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* printMenu_ = nullptr;
     QMenu* utilityMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* projectMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QLabel* resultsState_ = nullptr;
+    struct ProjectCommand {
+        QAction* action;
+        std::function<bool(NodeKind)> enabled;
+    };
+    std::vector<ProjectCommand> projectCommands_;
+    QString stepName_;
     QAction* recentSeparator_ = nullptr;
     std::vector<QAction*> recentActions_;
     std::vector<QAction*> commandsWithoutHandler_;

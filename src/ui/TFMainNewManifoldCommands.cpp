@@ -250,8 +250,13 @@ void TFMainNew::roomOverridesCommand(PropertyInspector* roomInspector) {
 void TFMainNew::circuitOverridesCommand() {
     if (!circuit_ || circuit_->id_circuito <= 0)
         return;
+    const Id id = circuit_->id_circuito;
     showNumbered(DialogNumber::CircuitOverrides);
     runRecalculationPass(kPassAfterRename);
+    // The page shows what the window stored, not the values it opened with.
+    for (const Circuit& stored : module().circuits())
+        if (stored.id_circuito == id)
+            circuit_ = stored;
     showCircuit();
 }
 

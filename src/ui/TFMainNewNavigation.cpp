@@ -14,6 +14,7 @@
 #include "data/CalculatedValues.h"
 #include "data/CalculationResults.h"
 #include "data/CatalogLookups.h"
+#include "data/ChangeHistory.h"
 #include "data/FieldRanges.h"
 #include "data/InMemoryCatalog.h"
 #include "data/RoomValidation.h"
@@ -194,6 +195,15 @@ void TFMainNew::nodeChanged(const QModelIndex& current) {
 
 namespace {
 
+// Results brought up to date for showing them are no undo step of their
+// own: the step they follow from closed before the click that came here.
+void runPassForDisplay(TFMainNew& window, const RecalculationOptions& options) {
+    const bool stepsClosed = !changeHistory().isRecording() || !changeHistory().hasPendingChanges();
+    window.runRecalculationPass(options);
+    if (stepsClosed)
+        runGuarded([] { changeHistory().acceptPending(); });
+}
+
 // Manifold, circuit and the results: the nodes whose pages show calculated values.
 bool showsResults(NodeKind kind) {
     return kind == NodeKind::Manifold || kind == NodeKind::Circuit || kind == NodeKind::ResultsFolder ||
@@ -216,10 +226,10 @@ void TFMainNew::leaveForNode(NodeKind kind) {
             showSupplyTemperatureWindow();
         }
     } else if (kind == NodeKind::RoomsFolder) {
-        runRecalculationPass(pass);
+        runPassForDisplay(*this, pass);
     } else if (showsResults(kind)) {
         // An edit may have left the pass for later; results are never shown stale.
-        runRecalculationPass({true, true, true, true});
+        runPassForDisplay(*this, {true, true, true, true});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/LanguageSetting.h"
 #include "app/Messages.h"
+#include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
 #include "ui/ConversionWindow.h"
 #include "ui/GuardedCommand.h"
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
 #include <optional>
 
 namespace lumivara::ui {
@@ -100,6 +102,12 @@ TFRotoli::TFRotoli(QWidget* parent)
     gridRisorse_->setFixedHeight(gridRisorse_->horizontalHeader()->height() + 2 * gridRisorse_->rowHeight(0));
     buildLayout();
     connect(Edit1_, &QLineEdit::textChanged, this, [this] { countsChanged(true); });
+    // A smaller count cuts the rows only once it is confirmed (Enter, leaving the field, "Calcola").
+    connect(Edit1_, &QLineEdit::editingFinished, this, [this] {
+        const auto circuits = wholeNumber(Edit1_->text());
+        if (circuits && *circuits >= 0 && *circuits < gridCirc_->rowCount())
+            gridCirc_->setRowCount(static_cast<int>(*circuits));
+    });
     connect(Edit2_, &QLineEdit::textChanged, this, [this] { countsChanged(false); });
     method_->setCurrentIndex(rolls::configuredRollMethod() == rolls::RollMethod::leastOffcut ? 1 : 0);
     connect(method_, &QComboBox::currentIndexChanged, this, [](int index) {
@@ -138,10 +146,15 @@ void TFRotoli::buildLayout() {
     printButton->setObjectName(QStringLiteral("Stampa"));
     captions_.add(printButton, 102_msg);
     connect(printButton, &QPushButton::clicked, this, &TFRotoli::print);
+    auto* closeButton = new QPushButton;
+    closeButton->setObjectName(QStringLiteral("Chiudi"));
+    captions_.add(closeButton, 907_msg);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(offcut_, 1);
     buttons->addWidget(calculateButton);
     buttons->addWidget(printButton);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(instruction(3391_msg, captions_));
@@ -165,7 +178,7 @@ void TFRotoli::buildLayout() {
 }
 
 void TFRotoli::setGridHeadings() {
-    gridCirc_->setHorizontalHeaderLabels({messageText(3301_msg), messageText(3383_msg)});
+    gridCirc_->setHorizontalHeaderLabels({messageText(3301_msg), messageText(3383_msg), messageText(99619_msg)});
     gridRisorse_->setVerticalHeaderLabels({messageText(3384_msg)});
 }
 
@@ -175,11 +188,13 @@ void TFRotoli::countsChanged(bool circuitCountChanged) {
     const auto lengths = wholeNumber(Edit2_->text());
     if (circuits && lengths && *circuits >= 0 && *circuits <= maxCircuits && *lengths >= 1 &&
         *lengths <= maxRollLengths)
-        resizeGrids(static_cast<int>(*circuits), static_cast<int>(*lengths), circuitCountChanged);
+        // While the count is typed ("1" on the way to "12") no typed circuit is lost.
+        resizeGrids(std::max(static_cast<int>(*circuits), gridCirc_->rowCount()), static_cast<int>(*lengths),
+                    circuitCountChanged);
 }
 
 void TFRotoli::resizeGrids(int circuits, int rollLengths, bool numberEmptyIdentifiers) {
-    gridCirc_->setColumnCount(2);
+    gridCirc_->setColumnCount(3);
     gridCirc_->setRowCount(circuits);
     gridRisorse_->setColumnCount(rollLengths);
     gridrisultati_->setColumnCount(rollLengths);
@@ -194,12 +209,22 @@ void TFRotoli::resizeGrids(int circuits, int rollLengths, bool numberEmptyIdenti
 void TFRotoli::showAssignment(const rolls::PipeAssignment& pipe) {
     Edit2_->setText(QString::number(std::max<std::size_t>(1, pipe.rollLengths.size())));
     Edit1_->setText(QString::number(pipe.circuits.size()));
+    gridCirc_->setRowCount(static_cast<int>(pipe.circuits.size()));
     for (int k = 0; k < gridRisorse_->columnCount(); ++k)
         setCellText(gridRisorse_, 0, k,
                     k < static_cast<int>(pipe.rollLengths.size()) ? QString::number(pipe.rollLengths[k]) : QString());
+    // Beside each id, the circuit's room and its ordinal there: the ids are
+    // row numbers once the window shows.
+    std::map<std::int64_t, QString> rooms;
+    if (dataModule().isConnected())
+        for (const Circuit& circuit : dataModule().circuits())
+            rooms[circuit.id_circuito] = QStringLiteral("%1 / %2").arg(circuit.Codamb).arg(circuit.Codxamb);
     for (int row = 0; row < static_cast<int>(pipe.circuits.size()); ++row) {
         setCellText(gridCirc_, row, 0, QString::number(pipe.circuits[row].length));
         setCellText(gridCirc_, row, 1, QString::number(pipe.circuits[row].id));
+        auto* room = new QTableWidgetItem(rooms[pipe.circuits[row].id]);
+        room->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        gridCirc_->setItem(row, 2, room);
     }
 }
 

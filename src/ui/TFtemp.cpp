@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -109,7 +110,11 @@ TFtemp::TFtemp(TDMPannNew& module, ProjectCalculation& calculation, const std::s
     showDesignRoom();
     fillSolutions();
     runGuarded([this] { fillRooms(calculation_.QuickRecompute(false)); });
-    resize(1380, 800);
+    // Fits a 1366 × 768 screen with its panel, and never more than the screen it opens on.
+    QSize size(1340, 680);
+    if (const QScreen* shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size());
+    resize(size);
 }
 
 void TFtemp::buildDesignBand(QWidget* band) {

@@ -42,6 +42,9 @@ Tamb::Tamb(CircuitInsertionPlan plan, const QString& manifoldCode, QWidget* pare
     error_->setObjectName(QStringLiteral("LabelErrore"));
     error_->setStyleSheet(QStringLiteral("color: red;"));
     error_->setWordWrap(true);
+    // A place of its own, shown or not, so the grid never moves under the pointer.
+    error_->setFixedHeight(2 * error_->fontMetrics().lineSpacing() + 4);
+    error_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     single_->setObjectName(QStringLiteral("InserimentoSingolo"));
     multiple_->setObjectName(QStringLiteral("InserimentoMultiplo"));
     filter_->setObjectName(QStringLiteral("FiltraVani"));
@@ -127,7 +130,6 @@ void Tamb::showFigures() {
         error_->setText(messageText(3109_msg));
     else
         error_->setText(plan_.limitReached() ? messageText(3108_msg) : QString());
-    error_->setVisible(!error_->text().isEmpty());
 }
 
 std::vector<TDMPannNew::CircuitRequest> Tamb::requests() const {

@@ -36,17 +36,6 @@ protected:
         module.setHeatLoss(nullptr);
     }
 
-    // A room that passes every check.
-    Room validRoom(std::int64_t number) {
-        Room room = module.newRoom();
-        room.Amb = number;
-        room.Desc = "Camera " + std::to_string(number);
-        room.SupT = 30;
-        room.Suppan = 24;
-        room.SupMarg = 4;
-        return room;
-    }
-
     std::int64_t count(const std::string& sql) {
         return std::get<std::int64_t>(*module.connection().scalar(sql));
     }

@@ -122,6 +122,14 @@ TEST_F(ProjectLifecycleTest, SaveAsCopiesAndOpensTheCopyButNeverOntoItself) {
     std::string recent;
     readFile(currentFile().recentProjectsFile(), recent);
     EXPECT_EQ(recent, original + "\r\ncasa bianchi\r\n");
+
+    // The heat-loss file goes with the copy.
+    writeText(scratch.file("copia.dat"), "elements");
+    ASSERT_TRUE(saveProjectAs(scratch.file("terza.CQVZ")));
+    std::string elements;
+    readFile(scratch.file("terza.dat"), elements);
+    EXPECT_EQ(elements, "elements");
+    EXPECT_TRUE(fileExists(scratch.file("copia.dat")));
 }
 
 TEST_F(ProjectLifecycleTest, OpeningAnOldReleaseUpgradesAndKeepsItsData) {

@@ -53,6 +53,16 @@ ProjectTest::~ProjectTest() {
     projectOpenHooks().catalog = previousCatalog_;
 }
 
+Room validRoom(std::int64_t number) {
+    Room room = dataModule().newRoom();
+    room.Amb = number;
+    room.Desc = "Camera " + std::to_string(number);
+    room.SupT = 30;
+    room.Suppan = 24;
+    room.SupMarg = 4;
+    return room;
+}
+
 std::string ProjectTest::openNewProject(const std::string& name) {
     const std::string path = scratch.file(name);
     if (!newProject(path))

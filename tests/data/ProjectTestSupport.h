@@ -6,6 +6,7 @@
 
 #include "data/ProjectHooks.h"
 #include "data/ProjectOpen.h"
+#include "data/ProjectRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,9 @@ public:
 private:
     std::string catalogPath_, dataPath_;
 };
+
+// A room of the open project, "Camera N", that passes every check.
+Room validRoom(std::int64_t number);
 
 // A started-up process whose recent list lives in a scratch folder, with the
 // fixture catalog installed; closes the project afterwards.

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -92,6 +93,9 @@ private slots:
         ProjectCalculation& calc = projectCalculationState();
         TFtemp window(dataModule(), calc, "PT");
         test::saveShotWhenAsked(window, "TFtemp");
+        // It fits a 1366 × 768 screen less a 40-pixel panel, title bar included.
+        QVERIFY(window.width() <= 1366 && window.height() <= 768 - 40 - 30);
+        QVERIFY(window.minimumSizeHint().width() <= 1366 && window.minimumSizeHint().height() <= 768 - 40 - 30);
         QVERIFY(window.solutionGrid()->rowCount() > 0);
         QCOMPARE(window.solutionGrid()->item(0, 2)->text().toDouble(), calc.solutions.front().supplyTemperature);
 

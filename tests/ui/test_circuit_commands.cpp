@@ -16,9 +16,11 @@
 #include "ui/InputBox.h"
 #include "ui/MainPages.h"
 #include "ui/TFMainNew.h"
+#include "ui/TF_circmod.h"
 #include "ui/Tamb.h"
 #include "ui/TreePopupMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -218,11 +220,16 @@ private slots:
         window.findChild<QRadioButton*>("InserimentoSingolo")->setChecked(true);
         QCOMPARE(window.findChild<QLabel*>("CircuitiInseriti")->text(), QString("8"));
         QCOMPARE(window.findChild<QLabel*>("MaxUscite")->text(), QString::number(outlets));
+        window.layout()->activate();
+        const int gridTop = grid->y();
         window.toggleRow(0);
         QCOMPARE(grid->item(0, 4)->text(), expectedCount);
         QVERIFY(window.plan().total() >= 0);
         auto* error = window.findChild<QLabel*>("LabelErrore");
-        QCOMPARE(!error->isHidden(), limitShown);
+        QCOMPARE(!error->text().isEmpty(), limitShown);
+        // The limit message has its own place: the grid stays under the pointer.
+        window.layout()->activate();
+        QCOMPARE(grid->y(), gridTop);
         if (limitShown)
             QCOMPARE(error->text(), text(3108_msg));
     }
@@ -430,6 +437,26 @@ private slots:
         QCOMPARE(stored[0].LL, 3.0);
         QVERIFY(dataModule().recalculationPending());
         savePage(window->pages().Notebook1->currentWidget(), "grid_DBGrid5");
+
+        // The room list shows numbers and names; dropping it down keeps the
+        // new row (its list is a window of its own); Tab goes to the length.
+        runs->navigatorButton("nbInsert")->click();
+        const int fresh = runs->grid()->rowCount() - 1;
+        QComboBox* list = runs->roomChoice(fresh);
+        QCOMPARE(list->itemText(list->findData(QVariant::fromValue<std::int64_t>(5))),
+                 "5 - " + QString::fromStdString(dataModule().room(5)->Desc));
+        window->activateWindow();
+        list->setFocus();
+        list->showPopup();
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() != window.get());
+        QCOMPARE(runs->grid()->rowCount(), fresh + 1);
+        list->hidePopup();
+        QCOMPARE(runs->grid()->rowCount(), fresh + 1);
+        list->setCurrentIndex(list->findData(QVariant::fromValue<std::int64_t>(4)));
+        runs->grid()->setCurrentCell(fresh, 0);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(runs->grid()->currentRow(), fresh);
+        QCOMPARE(runs->grid()->currentColumn(), 2);
     }
 
     void manifoldHeightIsRecalculated() {
@@ -473,9 +500,29 @@ private slots:
         QVERIFY(window->selectNode(NodeKind::Room, "1"));
         window->findChild<QPushButton*>("SpeedButton4")->click();
         QCOMPARE(dialogs.shown.back(), QString("TFamb_modifica"));
-        QVERIFY(window->selectNode(NodeKind::Circuit, QString::number(circuitsOn("PT").front().id_circuito)));
+        const Id circuit = circuitsOn("PT").front().id_circuito;
+        QVERIFY(window->selectNode(NodeKind::Circuit, QString::number(circuit)));
+        // A length fixed in the window, then OK: the page shows what was stored.
+        dialogs.then([](QDialog& dialog) {
+            auto& fixing = static_cast<TF_circmod&>(dialog);
+            fixing.lengthMode()->setChecked(true);
+            fixing.totalLength()->setText(QString::number(fixing.totalLength()->text().toDouble() + 10));
+            fixing.ricalcola();
+            fixing.accept();
+        });
+        const std::string before = window->currentCircuit()->cod_modifiche;
         window->findChild<QPushButton*>("SpeedButton3")->click();
         QCOMPARE(dialogs.shown.back(), QString("TF_circmod"));
+        std::string stored;
+        for (const Circuit& c : dataModule().circuits())
+            if (c.id_circuito == circuit)
+                stored = c.cod_modifiche;
+        QVERIFY(stored != before);
+        QCOMPARE(window->currentCircuit()->cod_modifiche, stored);
+        // The bare "..." buttons say what they open.
+        QCOMPARE(window->findChild<QPushButton*>("SpeedButton3")->toolTip(), QString::fromStdString(msg(99618_msg)));
+        for (const char* name : {"SpeedButton2", "SpeedButton4"})
+            QCOMPARE(window->findChild<QPushButton*>(name)->toolTip(), QString::fromStdString(msg(99617_msg)));
     }
 };
 

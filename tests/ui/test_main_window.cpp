@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!window->findChild<QAction*>("Relazionetecnica1")->isEnabled());
         QVERIFY(!window->findChild<QAction*>("Computometrico2")->isEnabled());
         QVERIFY(window->findChild<QAction*>("Nuovo2")->isEnabled());
-        QCOMPARE(window->findChild<QAction*>("Apri1")->shortcut(), QKeySequence("Alt+A"));
+        QCOMPARE(window->findChild<QAction*>("Apri1")->shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(window->findChild<QMenu*>("File1")->title(), "&" + text(349_msg));
 
         window->findChild<QAction*>("Ambienti1")->trigger();

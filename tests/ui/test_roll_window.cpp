@@ -129,6 +129,22 @@ private slots:
         QCOMPARE(cell(circuits, 3, 1), QStringLiteral("   4"));
         QCOMPARE(cell(circuits, 4, 1), QStringLiteral("   5"));
         QCOMPARE(grid(window, "gridRisorse")->columnCount(), 3);
+
+        // Retyping the count ("1" on the way to "12") loses no typed circuit;
+        // a smaller count cuts the rows once it is confirmed.
+        edit(window, "Edit1")->setText("1");
+        edit(window, "Edit1")->setText("12");
+        QCOMPARE(circuits->rowCount(), 12);
+        QCOMPARE(cell(circuits, 2, 1), QStringLiteral("72"));
+        edit(window, "Edit1")->setText("2");
+        QCOMPARE(circuits->rowCount(), 12);
+        emit edit(window, "Edit1")->editingFinished();
+        QCOMPARE(circuits->rowCount(), 2);
+
+        auto* close = window.findChild<QPushButton*>("Chiudi");
+        QVERIFY(close);
+        close->click();
+        QCOMPARE(static_cast<QDialog&>(window).result(), int(QDialog::Accepted));
     }
 
     void showingRenumbersAndCalculatesOnlyWithARollLength() {
