@@ -129,7 +129,7 @@ std::string rightColumn(const std::string& text, std::size_t width) {
 // The table in the language of the run: headings, levels, article names and
 // units as the reader's language writes them.
 void printBill(const ordered_json& bill) {
-    constexpr std::size_t codeWidth = 12, nameWidth = 44, unitWidth = 7, numberWidth = 10;
+    constexpr std::size_t codeWidth = 12, nameWidth = 50, unitWidth = 7, numberWidth = 10;
     std::printf("%s %s %s %s %s %s %s\n", column(msg(99702_msg), codeWidth).c_str(),
                 column(msg(99703_msg), nameWidth).c_str(), column(msg(99704_msg), unitWidth).c_str(),
                 rightColumn(msg(99705_msg), numberWidth).c_str(), rightColumn(msg(99706_msg), numberWidth).c_str(),

@@ -99,7 +99,8 @@ void TdPrint::fillHeading(const TechnicalReportData& data) {
     datasets_.TabProgPann.append({
         {"PROGETTO", h.Progetto}, {"COMMITTENTE", h.Committente}, {"DIRECTOR", h.Direttoredellopera},
         {"PROGETTISTA", h.Progettista}, {"REVISIONE", h.Revisione},
-        {"SISTEMA", system ? system->Descr : std::string()}, {"Sup_calefacta", roundTo(heatedArea, 0.1)},
+        {"SISTEMA", system ? shownSystemName(system->CodPav, system->Descr) : std::string()},
+        {"Sup_calefacta", roundTo(heatedArea, 0.1)},
         {"DATA", h.Data}, {"DATAREVISIONE", h.DataRevisione}, {"Realizzato1", h.Realizzato1},
         {"Realizzato2", h.Realizzato2},
     });

@@ -16,7 +16,7 @@ namespace {
 // Words of the demo catalog's Italian texts that no translation keeps.
 const char* const kItalianWords[] = {
     "Pannell", "bugnato", "rotolo", "Collettore", "detentori", "flussimetri", "Cassett", "incasso",
-    "Fascia", "Testin", "elettrotermic", "Raccord", "Tubi", "massetto", "cementizio", "Aperto",
+    "Fascia", "Testin", "elettrotermic", "Raccordi", "Tubi", "massetto", "cementizio", "Aperto",
     "Piastrelle", "Residenziale", "Nessuna", "Regolazione", "Varie", "confezione", "Prezzo al metro"};
 
 struct LanguageCase {
