@@ -23,6 +23,7 @@ int languageOfCode(const std::string& code) {
 } // namespace
 
 void TranslatedTexts::load(Database& db, const std::string& schema) {
+    std::erase_if(texts_, [&](const auto& entry) { return entry.second.schema == schema; });
     if (!db.tableExists("Traduzioni", schema))
         return;
     Statement st = db.prepare("SELECT Tabella, Colonna, Chiave, Lingua, Testo FROM " + quoteIdentifier(schema) +
@@ -30,14 +31,15 @@ void TranslatedTexts::load(Database& db, const std::string& schema) {
     while (st.step()) {
         const int language = languageOfCode(st.getText(3));
         if (language >= 0)
-            set(st.getText(0), st.getText(1), st.getText(2), language, st.getText(4));
+            texts_[Key{lowerAscii(st.getText(0)), lowerAscii(st.getText(1)), lowerAscii(st.getText(2)), language}] = {
+                st.getText(4), schema};
     }
 }
 
 void TranslatedTexts::set(std::string_view table, std::string_view column, std::string_view key, int languageCode,
                           std::string text) {
-    texts_[Key{lowerAscii(table), lowerAscii(column), lowerAscii(key), effectiveLanguage(languageCode)}] =
-        std::move(text);
+    texts_[Key{lowerAscii(table), lowerAscii(column), lowerAscii(key), effectiveLanguage(languageCode)}] = {
+        std::move(text), {}};
 }
 
 std::string TranslatedTexts::text(std::string_view table, std::string_view column, std::string_view key,
@@ -46,7 +48,7 @@ std::string TranslatedTexts::text(std::string_view table, std::string_view colum
     if (texts_.empty())
         return shipped;
     const auto found = texts_.find(Key{lowerAscii(table), lowerAscii(column), lowerAscii(key), language});
-    return found == texts_.end() ? shipped : found->second;
+    return found == texts_.end() ? shipped : found->second.text;
 }
 
 TranslatedTexts& translatedTexts() {

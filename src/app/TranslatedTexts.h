@@ -19,9 +19,10 @@ class Database;
 
 class TranslatedTexts {
 public:
-    // Adds the translations of `schema` (when it has the table) to those
-    // already loaded; the rows of one database replace earlier ones of the
-    // same table, column and key.
+    // Loads the translations of `schema` (when it has the table) in place of
+    // those an earlier load of the same schema gave: another catalog brings
+    // its own texts, and none of the one before stays. Those of other
+    // schemas (the program data's beside the catalog's) stay as they are.
     void load(Database& db, const std::string& schema = "main");
     void set(std::string_view table, std::string_view column, std::string_view key, int languageCode,
              std::string text);
@@ -34,7 +35,10 @@ public:
 private:
     // Table, column and key compare without regard to case, as the data does.
     using Key = std::tuple<std::string, std::string, std::string, int>;
-    std::map<Key, std::string> texts_;
+    struct Text {
+        std::string text, schema;
+    };
+    std::map<Key, Text> texts_;
 };
 
 TranslatedTexts& translatedTexts();

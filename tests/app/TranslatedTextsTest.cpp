@@ -48,15 +48,22 @@ TEST(TranslatedTexts, ATableGivesTheTextOfItsLanguageAndTheShippedTextElsewhere)
     }
 }
 
-TEST(TranslatedTexts, ADatabaseWithoutTheTableLeavesTheShippedTexts) {
+// A firm's catalog with only Italian after the demo's: none of the demo's
+// translations stays, those of the program data do.
+TEST(TranslatedTexts, AnotherCatalogReplacesTheTextsOfTheOneBefore) {
     ScratchFolder folder;
-    Database db(folder.file("firm.db"), Database::OpenMode::Create);
-    db.exec("CREATE TABLE AQVZCM (Codice TEXT, dbREVE TEXT)");
+    Database demo(folder.file("demo.db"), Database::OpenMode::Create);
+    demo.exec("CREATE TABLE Traduzioni (Tabella TEXT, Colonna TEXT, Chiave TEXT, Lingua TEXT, Testo TEXT)");
+    demo.exec("INSERT INTO Traduzioni VALUES ('AQVZCM', 'dbREVE', 'X1', 'de', 'Artikel der Vorlage')");
+    Database firm(folder.file("firm.db"), Database::OpenMode::Create);
+    firm.exec("CREATE TABLE AQVZCM (Codice TEXT, dbREVE TEXT)");
     TranslatedTexts texts;
-    texts.set("AQVYDATIVALV", "Posiz", "Aperto", kGerman, "Offen");
-    texts.load(db);
+    texts.set("AQVYDATIVALV", "Posiz", "Aperto", kGerman, "Offen"); // not the catalog's
+    texts.load(demo);
+    EXPECT_EQ(texts.text("AQVZCM", "dbREVE", "X1", kGerman, "Articolo della ditta"), "Artikel der Vorlage");
+    texts.load(firm);
     EXPECT_EQ(texts.text("AQVZCM", "dbREVE", "X1", kGerman, "Articolo della ditta"), "Articolo della ditta");
-    EXPECT_EQ(texts.text("AQVYDATIVALV", "Posiz", "Aperto", kGerman, "Aperto"), "Offen"); // earlier rows stay
+    EXPECT_EQ(texts.text("AQVYDATIVALV", "Posiz", "Aperto", kGerman, "Aperto"), "Offen");
 }
 
 } // namespace
