@@ -51,6 +51,11 @@ def mask_block(name, fields=(), leading=()):
     return ["<MSK(%s)>" % name] + list(leading) + value_lines(fields) + ["<FINEMASK>"]
 
 
+# A room's name and a covering print whole up to these widths (the report's
+# generators fill their records to the same).
+ROOM_NAME = 40
+COVERING = 30
+
 SECTIONS = [
     # Cover page: project, client, designer, revision, date, prepared by,
     # revision date, revision prepared by (the closing 32-bit 1 is not printed).
@@ -58,7 +63,7 @@ SECTIONS = [
                                           text(100), text(30), text(100)])),
     # A room: description, number, manifold, areas and powers, temperatures,
     # resistances, screed, panel, pipe. Both room layouts share these fields.
-    ("AMBIENTI.PRN", mask_block("ROOM", [text(20), real(5, 0), text(40), real(7, 1), real(7, 0), real(7, 1),
+    ("AMBIENTI.PRN", mask_block("ROOM", [text(ROOM_NAME), real(5, 0), text(40), real(7, 1), real(7, 0), real(7, 1),
                                          real(7, 0), real(7, 1), real(7, 0), real(5, 1), real(6, 3),
                                          real(5, 1), real(6, 3), real(5, 0), text(50), text(50)])),
     ("AMBFINE.PRN", mask_block("ROOMEND", [real(5, 1)])),
@@ -78,16 +83,17 @@ SECTIONS = [
     ("ELCOLLE3.PRN", mask_block("INSTTOT", [text(8)] * 6)),
     ("INTERRU.PRN", mask_block("PAGEBRK")),
     ("PANRAD05.PRN", mask_block("SHORTHD")),
-    ("PANRAD5.PRN", mask_block("SHORTROW", [text(50), text(30), text(8), text(8), text(8)])),
+    ("PANRAD5.PRN", mask_block("SHORTROW", [text(50), text(ROOM_NAME), text(8), text(8), text(8)])),
     ("PANRAD02.PRN", mask_block("CLISTHD")),
-    ("PANRAD2.PRN", mask_block("CLISTROW", [text(5), text(24), text(12), text(5), text(5), text(5), text(5),
+    ("PANRAD2.PRN", mask_block("CLISTROW", [text(5), text(ROOM_NAME), text(COVERING), text(5), text(5), text(5), text(5),
                                             text(5), text(70), text(30), text(3), text(3), text(5), text(8),
                                             text(24)])),
     ("PANRAD03.PRN", mask_block("RUNSHD")),
-    ("PANRAD3.PRN", mask_block("RUNSROW", [text(8), text(30), text(8), text(8), text(8), text(20)])),
+    ("PANRAD3.PRN", mask_block("RUNSROW", [text(8), text(ROOM_NAME), text(8), text(8), text(8),
+                                           text(ROOM_NAME + 10)])),
     ("PANRAD04.PRN", mask_block("CHECKHD")),
     # Two bytes nothing prints, then the room.
-    ("PANRAD4.PRN", mask_block("CHECKROW", [text(30)], leading=[marker(integer(0))])),
+    ("PANRAD4.PRN", mask_block("CHECKROW", [text(ROOM_NAME)], leading=[marker(integer(0))])),
     # 21 underscores: read as a 20-character rule that no mask shows.
     ("CMTROT00.PRN", mask_block("ROLLHEAD", leading=[marker(text(20))])),
     ("CMTROT0.PRN", mask_block("ROLL", [integer(3), text(20), real(6, 0), real(6, 0)])),

@@ -6,6 +6,7 @@
 #include "app/Messages.h"
 #include "app/Process.h"
 #include "app/SuiteFolders.h"
+#include "app/TranslatedTexts.h"
 #include "app/UserInterface.h"
 #include "data/Database.h"
 #include "data/DesignerLists.h"
@@ -39,6 +40,7 @@ void openProgramData(const std::string& path, bool writable) {
     try {
         programDataConnection() = Database(path, writable ? Database::OpenMode::ReadWrite : Database::OpenMode::ReadOnly);
         messageCatalog().load(programDataConnection());
+        translatedTexts().load(programDataConnection());
     } catch (const DatabaseError& e) {
         programDataConnection().close();
         throw StartupError(missing + "\n" + e.what());

@@ -4,6 +4,7 @@
 #include "calc/DesignerNotes.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/TableCache.h"
+#include "data/CatalogTexts.h"
 #include "data/InMemoryCatalog.h"
 
 #include <map>
@@ -156,7 +157,7 @@ CircuitResult circuitResult(const ProjectCalculation& calc, std::int64_t id) {
     out.V_pot_alto = c->output;
     out.V_pot_tot = c->flowWithout > 0 ? c->output * c->flow / c->flowWithout : c->output;
     out.V_pot_basso = out.V_pot_tot - out.V_pot_alto;
-    out.V_valv = orSpace(c->valveSetting);
+    out.V_valv = orSpace(shownValvePosition(c->valveSetting));
     out.V_RespassoN = c->occupiedLabel;
     out.V_MarPassoN = c->perimeterLabel;
     out.V_Codice = c->code;

@@ -1,9 +1,11 @@
 #include "app/JsonText.h"
+#include "app/Messages.h"
 #include "app/Process.h"
 #include "app/TextOps.h"
 #include "cli/CalculatedProject.h"
 #include "cli/Command.h"
 #include "data/CatalogAccess.h"
+#include "data/CatalogTexts.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 #include "quantities/BillAlternatives.h"
@@ -11,10 +13,12 @@
 #include "quantities/BillExports.h"
 #include "quantities/BillQueries.h"
 #include "reports/PdfCopy.h"
+#include "reports/RtfMerge.h"
 #include "reports/TdPrint.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -50,6 +54,14 @@ ordered_json articles(Database& project) {
         field("PrezzoUN", "pu_attivo");
         for (const char* name : {"iva", "Costo", "Scarto"})
             field(name, name);
+        const std::string code = article["Codice"].is_string() ? article["Codice"].get<std::string>() : std::string();
+        auto shown = [&](const char* key, auto&& translate) {
+            if (article[key].is_string())
+                article[key] = translate(article[key].get<std::string>());
+        };
+        shown("dbREVE", [&](const std::string& text) { return shownArticleName(code, text); });
+        shown("NomeFiltro", [](const std::string& text) { return shownLevelName(text); });
+        shown("um", [](const std::string& text) { return shownUnit(text); });
         out.push_back(article);
     }
     return out;
@@ -71,47 +83,79 @@ ordered_json billJson(Database& project, const quantities::BillOutcome& outcome)
     for (const auto& group : quantities::alternativeGroups(project))
         out["alternatives"].push_back({{"OGGETTO1", group.OGGETTO1},
                                        {"COD_CALCOLO", group.COD_CALCOLO},
-                                       {"ALT1", group.ALT1},
+                                       {"ALT1", group.shownHeading},
                                        {"ALTERN", group.ALTERN},
-                                       {"ALT2", group.ALT2},
-                                       {"choices", group.choices}});
+                                       {"ALT2", group.shownChoice},
+                                       {"choices", group.shownChoices}});
     for (const auto& warning : outcome.warnings)
         out["warnings"].push_back(
             {{"Codice", warning.Codice}, {"dbREVE", warning.dbREVE}, {"Nwarning", warning.Nwarning}});
     return out;
 }
 
+// A number of the printed table, with the decimal separator of its language.
 std::string fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '.', documentNumberStyle(process().language).decimalSeparator);
+    return shown;
+}
+
+// Left-aligned in a column of `width` characters, counted as a reader sees
+// them (UTF-8); a longer text is cut at a character.
+std::string column(const std::string& text, std::size_t width) {
+    std::size_t characters = 0, end = 0;
+    while (end < text.size() && characters < width) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        ++characters;
+    }
+    return text.substr(0, end) + std::string(width - characters, ' ');
 }
 
 std::string number(const ordered_json& value) {
     return value.is_number() ? fixed(value.get<double>(), value.is_number_integer() ? 0 : 2) : std::string("-");
 }
 
+// Right-aligned in a column of `width` characters.
+std::string rightColumn(const std::string& text, std::size_t width) {
+    const std::string padded = column(text, width);
+    const std::size_t padding = padded.size() - std::min(padded.size(), text.size());
+    return padding == 0 ? padded : std::string(padding, ' ') + text;
+}
+
+// The table in the language of the run: headings, levels, article names and
+// units as the reader's language writes them.
 void printBill(const ordered_json& bill) {
-    std::printf("%-12s %-44s %-4s %8s %8s %10s %10s\n", "code", "article", "unit", "need", "units", "price",
-                "cost");
+    constexpr std::size_t codeWidth = 12, nameWidth = 50, unitWidth = 7, numberWidth = 10;
+    std::printf("%s %s %s %s %s %s %s\n", column(msg(99702_msg), codeWidth).c_str(),
+                column(msg(99703_msg), nameWidth).c_str(), column(msg(99704_msg), unitWidth).c_str(),
+                rightColumn(msg(99705_msg), numberWidth).c_str(), rightColumn(msg(99706_msg), numberWidth).c_str(),
+                rightColumn(msg(99707_msg), numberWidth).c_str(), rightColumn(msg(99708_msg), numberWidth).c_str());
     std::string level;
     for (const auto& a : bill["articles"]) {
         const std::string name = a["NomeFiltro"].is_string() ? a["NomeFiltro"].get<std::string>() : std::string();
         if (name != level)
             std::printf("%s\n", (level = name).c_str());
-        std::printf("%-12s %-44s %-4s %8s %8s %10s %10s\n", a["Codice"].get<std::string>().c_str(),
-                    a["dbREVE"].get<std::string>().substr(0, 44).c_str(), a["um"].get<std::string>().c_str(),
-                    number(a["QUANT"]).c_str(), number(a["N"]).c_str(), fixed(a["PrezzoUN"].get<double>(), 2).c_str(),
-                    fixed(a["Costo"].get<double>(), 2).c_str());
+        std::printf("%s %s %s %s %s %s %s\n", column(a["Codice"].get<std::string>(), codeWidth).c_str(),
+                    column(a["dbREVE"].get<std::string>(), nameWidth).c_str(),
+                    column(a["um"].get<std::string>(), unitWidth).c_str(),
+                    rightColumn(number(a["QUANT"]), numberWidth).c_str(), rightColumn(number(a["N"]), numberWidth).c_str(),
+                    rightColumn(fixed(a["PrezzoUN"].get<double>(), 2), numberWidth).c_str(),
+                    rightColumn(fixed(a["Costo"].get<double>(), 2), numberWidth).c_str());
     }
     const auto& t = bill["totals"];
-    std::printf("net %s  VAT %s  total %s (as packaged)\n", fixed(t["TNetto"].get<double>(), 2).c_str(), fixed(t["TIVA"].get<double>(), 2).c_str(),
-                fixed(t["TLordo"].get<double>(), 2).c_str());
-    std::printf("net %s  VAT %s  total %s (independent of packages)\n", fixed(t["Tnetto_No"].get<double>(), 2).c_str(),
-                fixed(t["TIVA_No"].get<double>(), 2).c_str(), fixed(t["TLordo_No"].get<double>(), 2).c_str());
+    auto totals = [](double net, double vat, double gross, MessageId basis) {
+        std::printf("%s %s  %s %s  %s %s %s\n", msg(99709_msg).c_str(), fixed(net, 2).c_str(), msg(99710_msg).c_str(),
+                    fixed(vat, 2).c_str(), msg(99711_msg).c_str(), fixed(gross, 2).c_str(), msg(basis).c_str());
+    };
+    totals(t["TNetto"].get<double>(), t["TIVA"].get<double>(), t["TLordo"].get<double>(), 99712_msg);
+    totals(t["Tnetto_No"].get<double>(), t["TIVA_No"].get<double>(), t["TLordo_No"].get<double>(), 99713_msg);
     for (const auto& group : bill["alternatives"])
         std::printf("%s: %s\n", group["ALT1"].get<std::string>().c_str(), group["ALT2"].get<std::string>().c_str());
-    std::printf("Warning : %zu\n", bill["warnings"].size());
+    std::printf("%s: %zu\n", msg(99714_msg).c_str(), bill["warnings"].size());
     for (const auto& w : bill["warnings"])
         std::printf("  %s %s: %s\n", w["Codice"].get<std::string>().c_str(), w["dbREVE"].get<std::string>().c_str(),
                     w["Nwarning"].get<std::string>().c_str());

@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/TextOps.h"
 #include "data/CatalogLookups.h"
+#include "data/CatalogTexts.h"
 #include "data/InMemoryCatalog.h"
 
 namespace lumivara {
@@ -15,9 +16,9 @@ RoomValues roomValues(const Room& room, const CatalogLookups& catalog) {
     values.FXResPassoN = catalog.spacingLabel(room.FXResPasso);
     values.FXMarpassoN = catalog.spacingLabel(room.FxMarPasso);
     if (auto system = catalog.system(room.tipoPav))
-        values.Sistema = system->Descr;
+        values.Sistema = shownSystemName(system->CodPav, system->Descr);
     if (auto covering = catalog.covering(room.Codriv))
-        values.Rivestimento = covering->Descrizione;
+        values.Rivestimento = shownCovering(covering->Descrizione);
     if (const Pipe* pipe = lumivara::catalog().findPipe(room.Codtubo))
         values.V_tubo = pipe->desc;
     if (const Panel* panel = lumivara::catalog().findPanel(room.CODPANN))

@@ -1,6 +1,7 @@
 #include "data/CatalogAccess.h"
 
 #include "app/Messages.h"
+#include "app/TranslatedTexts.h"
 #include "app/UserInterface.h"
 #include "data/CatalogRowReader.h"
 #include "data/FirmSettingsReader.h"
@@ -236,6 +237,7 @@ void loadCatalog(Database& project) {
     loader.loadFirmSettings();
     loader.loadLevelNames();
     catalog() = std::move(loaded);
+    translatedTexts().load(project, catalogSchema);
     reportLeftOut(84000_msg, loader.leftOut().manifoldTypes);
     std::vector<std::string> positions;
     for (const auto& p : loader.leftOut().valvePositions)

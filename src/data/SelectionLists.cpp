@@ -1,5 +1,6 @@
 #include "data/SelectionLists.h"
 
+#include "data/CatalogTexts.h"
 #include "data/Database.h"
 
 namespace lumivara {
@@ -11,7 +12,7 @@ std::vector<SelectionEntry> buildingTypeChoices(Database& db) {
     Statement rows = db.prepare("SELECT descrizione, impianto FROM catalog.AQVYTipo_Impianto "
                                 "WHERE oldImpianto = 0 ORDER BY ID");
     while (rows.step())
-        entries.push_back({rows.getText(0), rows.getText(1), rows.getText(1)});
+        entries.push_back({shownBuildingType(rows.getText(1), rows.getText(0)), rows.getText(1), rows.getText(1)});
     return entries;
 }
 
@@ -28,7 +29,7 @@ std::vector<SelectionEntry> systemChoices(Database& db, const std::string& build
     Statement rows = db.prepare(sql + " ORDER BY ID");
     rows.bindAll(params);
     while (rows.step())
-        entries.push_back({rows.getText(0), rows.getText(1), rows.getText(2)});
+        entries.push_back({shownSystemName(rows.getText(1), rows.getText(0)), rows.getText(1), rows.getText(2)});
     return entries;
 }
 
@@ -38,7 +39,7 @@ std::vector<SelectionEntry> coveringChoices(Database& db) {
         return entries;
     Statement rows = db.prepare("SELECT Descrizione, codice FROM data.pavimenti ORDER BY rowid");
     while (rows.step())
-        entries.push_back({rows.getText(0), std::to_string(rows.getInt(1)), {}});
+        entries.push_back({shownCovering(rows.getText(0)), std::to_string(rows.getInt(1)), {}});
     return entries;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The choices of the general-data and room pickers, read from the catalog
 // attached to the open project: building types, systems, floor coverings
-// and the design spacings a system allows.
+// and the design spacings a system allows. Texts in the user's language,
+// values as the data stores them.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #include "quantities/ArticleRules.h"
 
 #include "app/Numbers.h"
+#include "data/CatalogTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,8 +93,10 @@ std::vector<BillArticle> readBillArticles(Database& project, const std::string& 
     auto query = project.prepare(articleSelect(priceColumn) + " ORDER BY Codice");
     std::vector<BillArticle> articles;
     while (query.step())
-        articles.push_back(BillArticle{rowFrom(query), query.getInt(9), query.getInt(10), query.getText(11),
-                                       query.getText(12), query.getText(13)});
+        articles.push_back(BillArticle{rowFrom(query), query.getInt(9), query.getInt(10),
+                                       shownArticleName(query.getText(0), query.getText(11)),
+                                       shownUnit(query.getText(12)),
+                                       shownArticleDescription(query.getText(0), query.getText(13))});
     return articles;
 }
 

@@ -16,6 +16,9 @@ struct AlternativeGroup {
     std::int64_t ALTERN = 0;        // chosen alternative, from 1
     std::string ALT2;               // its description
     std::vector<std::string> choices; // "DESC_ALTERN" of the group's alternatives in "ALTERN" order
+    // The same in the current language, as pages and documents show them.
+    std::string shownHeading, shownChoice;
+    std::vector<std::string> shownChoices;
 };
 
 // The groups that offer alternatives and have a rule line with a quantity.

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "data/CatalogAccess.h"
+#include "data/CatalogTexts.h"
 #include "data/TDMPannNew.h"
 #include "quantities/BillQueries.h"
 
@@ -120,7 +121,8 @@ std::vector<BillWarning> billWarnings(Database& project) {
         "ORDER BY d.dbREVE;");
     std::vector<BillWarning> warnings;
     while (query.step())
-        warnings.push_back({query.getText(1), query.getText(0), query.getText(2)});
+        warnings.push_back({query.getText(1), shownArticleName(query.getText(1), query.getText(0)),
+                            shownRuleWarning(query.getText(2))});
     return warnings;
 }
 

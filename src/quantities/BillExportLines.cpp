@@ -2,6 +2,7 @@
 
 #include "app/UserInterface.h"
 #include "data/CatalogAccess.h"
+#include "data/CatalogTexts.h"
 #include "quantities/BillQueries.h"
 
 namespace lumivara::quantities {
@@ -58,17 +59,18 @@ std::vector<BillExportLine> readBillExportLines(Database& project) {
     lines.reserve(result.rows.size());
     for (const auto& row : result.rows) {
         const RowReader field(result, row);
-        lines.push_back({.Codice = field.text("Codice"),
-                         .dbREVE = field.text("dbREVE"),
-                         .NomeFiltro = field.text("NomeFiltro"),
-                         .um = field.text("um"),
+        const std::string code = field.text("Codice");
+        lines.push_back({.Codice = code,
+                         .dbREVE = shownArticleName(code, field.text("dbREVE")),
+                         .NomeFiltro = shownLevelName(field.text("NomeFiltro")),
+                         .um = shownUnit(field.text("um")),
                          .QUANT = field.integer("QUANT"),
                          .N = field.integer("N"),
                          .conf = field.real("conf"),
                          .Prezzo = field.real("Prezzo"),
                          .Costo = field.real("Costo"),
                          .iva = field.real("iva"),
-                         .Descrizione = field.text("Descrizione")});
+                         .Descrizione = shownArticleDescription(code, field.text("Descrizione"))});
     }
     return lines;
 }

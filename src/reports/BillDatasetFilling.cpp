@@ -6,6 +6,7 @@
 #include "app/Numbers.h"
 #include "app/Process.h"
 #include "data/CatalogAccess.h"
+#include "data/CatalogTexts.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 #include "quantities/BillQueries.h"
@@ -32,6 +33,18 @@ ReportValue reportValueOf(const SqlValue& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return *text;
     return {};
+}
+
+std::string textOf(const ReportValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : std::string();
+}
+
+// A level's name as the document shows it; the same name heads its articles
+// and its total, which the document pairs by it.
+ReportValue shownLevel(const ReportValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? ReportValue(shownLevelName(*text)) : value;
 }
 
 // The cells of one query row by column name; a column the query lacks is empty.
@@ -86,7 +99,8 @@ void TdPrint::fillHeading(const TechnicalReportData& data) {
     datasets_.TabProgPann.append({
         {"PROGETTO", h.Progetto}, {"COMMITTENTE", h.Committente}, {"DIRECTOR", h.Direttoredellopera},
         {"PROGETTISTA", h.Progettista}, {"REVISIONE", h.Revisione},
-        {"SISTEMA", system ? system->Descr : std::string()}, {"Sup_calefacta", roundTo(heatedArea, 0.1)},
+        {"SISTEMA", system ? shownSystemName(system->CodPav, system->Descr) : std::string()},
+        {"Sup_calefacta", roundTo(heatedArea, 0.1)},
         {"DATA", h.Data}, {"DATAREVISIONE", h.DataRevisione}, {"Realizzato1", h.Realizzato1},
         {"Realizzato2", h.Realizzato2},
     });
@@ -100,7 +114,7 @@ void TdPrint::fillPictureGroups(Database& db) {
             continue;
         datasets_.TabPanComputo1.append({{"cod_immagine", row["cod_immagine"]},
                                          {"ConteggioDicod_immagine", row["ConteggioDicod_immagine"]},
-                                         {"NomeFiltro", row["NomeFiltro"]}});
+                                         {"NomeFiltro", shownLevel(row["NomeFiltro"])}});
     }
 }
 
@@ -116,9 +130,11 @@ void TdPrint::fillArticles(Database& db, const BillPrintOptions& options, bool r
         const ReportValue code = row["cod_immagine"];
         const std::string picture = findPicture(places_.pictures.pictures, std::get_if<std::string>(&code) ? std::get<std::string>(code) : "");
         ReportDataset& target = repeatedPictures ? datasets_.TabPanComputo : datasets_.TabPanComputoMS;
-        target.append({{"Codice", row["Codice"]}, {"dbREVE", row["dbREVE"]}, {"um", row["um"]},
-                       {"AGGIUNTI", row["AGGIUNTI"]}, {"QUANT", row["QUANT"]}, {"N", row["N"]},
-                       {"NomeFiltro", row["NomeFiltro"]}, {"Descrizione", row["Descrizione"]}, {"conf", conf},
+        const std::string article = textOf(row["Codice"]);
+        target.append({{"Codice", row["Codice"]}, {"dbREVE", shownArticleName(article, textOf(row["dbREVE"]))},
+                       {"um", shownUnit(textOf(row["um"]))}, {"AGGIUNTI", row["AGGIUNTI"]}, {"QUANT", row["QUANT"]},
+                       {"N", row["N"]}, {"NomeFiltro", shownLevel(row["NomeFiltro"])},
+                       {"Descrizione", shownArticleDescription(article, textOf(row["Descrizione"]))}, {"conf", conf},
                        {"QuantReal", quantity}, {"pu_attivo", price}, {"Prezzo", price},
                        {"TotPrezzo", price * quantity},
                        {"cod_immagine", picture.empty() ? placeholder : picture}, {"NoImmagine", picture.empty()}});
@@ -136,7 +152,7 @@ void TdPrint::fillTotals(Database& db, const BillPrintOptions& options, bool sho
     const QueryResult groups = quantities::runBillQuery(db, "QTotFiltro");
     for (std::size_t r = 0; r < groups.rows.size(); ++r) {
         const QueryRow row(groups, r);
-        datasets_.TabPanTotaliFiltri.append({{"ID", row["ID"]}, {"NomeFiltro", row["NomeFiltro"]},
+        datasets_.TabPanTotaliFiltri.append({{"ID", row["ID"]}, {"NomeFiltro", shownLevel(row["NomeFiltro"])},
                                              {"Tnetto", row[packs ? "Netto" : "Netto_No"]},
                                              {"TIVA", row[packs ? "IVA" : "IVA_No"]},
                                              {"TLordo", row[packs ? "Lordo" : "Lordo_No"]}});

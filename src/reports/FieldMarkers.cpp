@@ -3,6 +3,7 @@
 #include "app/FileOps.h"
 #include "app/TemplateCodes.h"
 #include "app/TextOps.h"
+#include "reports/QuantityText.h"
 #include "reports/ReportText.h"
 
 #include <algorithm>
@@ -96,6 +97,13 @@ std::u32string trimmed(std::u32string_view text, bool left) {
     return std::u32string(text.substr(start, end + 1 - start));
 }
 
+// Printed digits with the decimal separator of the document's language.
+std::u32string inLanguage(std::u32string digits) {
+    const std::string separator = withDecimalSeparator(".");
+    std::replace(digits.begin(), digits.end(), U'.', static_cast<char32_t>(static_cast<unsigned char>(separator[0])));
+    return digits;
+}
+
 std::u32string fixedPoint(double value, std::size_t width, int decimals) {
     return formatted("%*.*f", static_cast<int>(std::min(width, kMaxFormatWidth)), std::min(decimals, kMaxDecimals),
                      value);
@@ -152,7 +160,8 @@ Field readField(const Marker& marker, RecordCursor& record, const MarkerOptions&
         // Temperatures in the one scale the program has: printed as they are.
         const double value = record.real();
         record.advance(8);
-        return {formatted("%.*f", std::min(marker.decimals, kMaxDecimals), value), realWidth(marker.width)};
+        return {inLanguage(formatted("%.*f", std::min(marker.decimals, kMaxDecimals), value)),
+                realWidth(marker.width)};
     }
     default:
         break;
@@ -163,7 +172,7 @@ Field readField(const Marker& marker, RecordCursor& record, const MarkerOptions&
         const std::size_t width = realWidth(marker.width);
         if (options.blankZeros && value == 0.0)
             return {U"  ", width};
-        return {trimmed(fixedPoint(value, width, marker.decimals), false), width};
+        return {trimmed(inLanguage(fixedPoint(value, width, marker.decimals)), false), width};
     }
     return {}; // c, i, r, s, t and unknown letters: nothing read, nothing printed
 }

@@ -77,7 +77,7 @@ PrintRecordBuffer rowRecord(const TechnicalReportData& data, const std::string& 
     if (withSurface)
         column(quantityText(row.surface, 0));
     column(quantityText(row.circuits, 0));
-    column(totals ? "" : quantityText(row.TH2O, QuantityKind::Temperature));
+    column(totals ? "" : quantityText(row.TH2O, 1));
     column(quantityText(row.flow, QuantityKind::Flow));
     column(totals ? "" : quantityText(row.pressureDrop, QuantityKind::PressureDrop));
     column(quantityText(row.powerUp, QuantityKind::Power));

@@ -46,4 +46,32 @@ private:
     std::map<std::size_t, char32_t> outsideCodePage_;
 };
 
+// Fills a record field after field, in the order of its template's markers,
+// so that widening one field moves those after it with it. A field left
+// empty is skipped, as zero bytes print nothing.
+class RecordFields {
+public:
+    explicit RecordFields(PrintRecordBuffer& record) : record_(record) {}
+    RecordFields& text(std::size_t capacity, std::string_view utf8 = {}) {
+        record_.setText(at_, capacity, utf8);
+        at_ += capacity + 1;
+        return *this;
+    }
+    RecordFields& real(double value) {
+        record_.setDouble(at_, value);
+        at_ += 8;
+        return *this;
+    }
+    RecordFields& int32(std::int32_t value) {
+        record_.setInt32(at_, value);
+        at_ += 4;
+        return *this;
+    }
+    std::size_t offset() const { return at_; }
+
+private:
+    PrintRecordBuffer& record_;
+    std::size_t at_ = 0;
+};
+
 } // namespace lumivara

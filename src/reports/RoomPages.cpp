@@ -27,33 +27,21 @@ std::string manifoldModels(const std::vector<const ReportCircuit*>& circuits) {
 PrintRecordBuffer roomRecord(const TechnicalReportData& data, const ReportRoom& room,
                              const std::vector<const ReportCircuit*>& circuits) {
     const bool manifoldFirst = data.edition.manifoldFirst;
-    PrintRecordBuffer record(manifoldFirst ? 315 : 264);
-    record.setText(0, 20, room.Desc);
-    record.setDouble(21, static_cast<double>(room.Amb));
-    record.setText(29, 40, circuits.empty() ? msg(3425_msg) : circuits.front()->Codicecollettore);
-    record.setDouble(70, room.SupT);
-    record.setDouble(78, room.PTot);
-    record.setDouble(86, room.suppan);
+    // Name, number, manifold, 11 numbers, panel, pipe, [models,] the count.
+    PrintRecordBuffer record((kRoomNameWidth + 1) + 8 + 41 + 11 * 8 + 51 + 51 + (manifoldFirst ? 51 : 0) + 4);
+    RecordFields fields(record);
+    fields.text(kRoomNameWidth, room.Desc).real(static_cast<double>(room.Amb));
+    fields.text(40, circuits.empty() ? msg(3425_msg) : circuits.front()->Codicecollettore);
     double balance = room.powerBalance;
     if (manifoldFirst && balance == 0 && !data.edition.is("DUNEVAL"))
         balance = 0.01;
-    record.setDouble(94, balance);
-    record.setDouble(102, room.Supmarg);
-    record.setDouble(110, room.supplyRunGain);
-    record.setDouble(118, room.Temper_Ambiente);
-    record.setDouble(126, room.rlambda);
-    record.setDouble(134, room.TSot);
-    record.setDouble(142, room.Ru_sotto);
-    record.setDouble(150, room.spes_massetto);
-    record.setText(158, 50, room.panelDescription);
-    record.setText(209, 50, room.pipeDescription);
-    const auto count = static_cast<std::int32_t>(circuits.size());
-    if (manifoldFirst) {
-        record.setText(260, 50, manifoldModels(circuits));
-        record.setInt32(311, count);
-    } else {
-        record.setInt32(260, count);
-    }
+    fields.real(room.SupT).real(room.PTot).real(room.suppan).real(balance).real(room.Supmarg);
+    fields.real(room.supplyRunGain).real(room.Temper_Ambiente).real(room.rlambda).real(room.TSot);
+    fields.real(room.Ru_sotto).real(room.spes_massetto);
+    fields.text(50, room.panelDescription).text(50, room.pipeDescription);
+    if (manifoldFirst)
+        fields.text(50, manifoldModels(circuits));
+    fields.int32(static_cast<std::int32_t>(circuits.size()));
     return record;
 }
 

@@ -11,6 +11,12 @@
 
 namespace lumivara {
 
+DocumentNumberStyle documentNumberStyle(int languageCode) {
+    if (effectiveLanguage(languageCode) == 1)
+        return {'.', ',', "€"};
+    return {',', '.', "€"};
+}
+
 namespace {
 
 // Digits of a rounded amount grouped by thousands: 1234567.891 with 2

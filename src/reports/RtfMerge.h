@@ -35,6 +35,9 @@ struct DocumentNumberStyle {
     std::string currencySymbol = "€";
 };
 
+// Numbers in a document's language: a decimal point in English only.
+DocumentNumberStyle documentNumberStyle(int languageCode);
+
 // A field's value as the document shows it (before RTF escaping).
 std::string formatFieldValue(const ReportValue& value, FieldType type, std::string_view format,
                              const DocumentNumberStyle& style);

@@ -35,6 +35,8 @@ std::string roomDescOf(const TechnicalReportData& data, std::int64_t Amb) {
     return room ? room->Desc : "";
 }
 
+constexpr std::size_t kShortRowSize = 51 + (kRoomNameWidth + 1) + 3 * 9;
+
 void printShortRooms(const TechnicalReportData& data) {
     printPageBreakAndHeader("panrad05.prn");
     bool any = false;
@@ -42,17 +44,18 @@ void printShortRooms(const TechnicalReportData& data) {
         if (!isShortOfPower(room))
             continue;
         any = true;
-        PrintRecordBuffer record(109);
-        record.setText(0, 50, room.code);
-        record.setText(51, 30, room.Desc);
-        record.setText(82, 8, quantityText(room.PTot, QuantityKind::Power));
-        record.setText(91, 8, quantityText(room.powerBalance, QuantityKind::Power));
-        record.setText(100, 8, balancePercentageText(room));
+        PrintRecordBuffer record(kShortRowSize);
+        RecordFields(record)
+            .text(50, room.code)
+            .text(kRoomNameWidth, room.Desc)
+            .text(8, quantityText(room.PTot, QuantityKind::Power))
+            .text(8, quantityText(room.powerBalance, QuantityKind::Power))
+            .text(8, balancePercentageText(room));
         PrintRecord(record, "panrad5.prn", true);
     }
     if (!any) {
-        PrintRecordBuffer record(109);
-        record.setText(51, 30, msg(1771_msg));
+        PrintRecordBuffer record(kShortRowSize);
+        RecordFields(record).text(50).text(kRoomNameWidth, msg(1771_msg));
         PrintRecord(record, "panrad5.prn", true);
     }
 }
@@ -132,11 +135,19 @@ std::string roomAreaText(const ReportRoom& room, bool hasCircuits) {
     return text.size() <= kAreaColumn ? text : quantityText(room.SupT, 0);
 }
 
-void setRoomColumns(PrintRecordBuffer& record, const ReportRoom& room, bool hasCircuits) {
-    record.setText(0, 5, quantityText(static_cast<double>(room.Amb), 0));
-    record.setText(6, 24, room.Desc);
-    record.setText(31, 12, room.Pavimento);
-    record.setText(44, kAreaColumn, roomAreaText(room, hasCircuits));
+// A row of the circuit list: the room's columns (its first row only), then
+// the circuit's.
+constexpr std::size_t kCircuitRowSize = 6 + (kRoomNameWidth + 1) + (kCoveringWidth + 1) + (kAreaColumn + 1) +
+                                        4 * 6 + 71 + 31 + 2 * 4 + 6 + 9 + 25;
+
+RecordFields roomColumns(PrintRecordBuffer& record, const ReportRoom* room, bool hasCircuits) {
+    RecordFields fields(record);
+    if (!room)
+        return fields.text(5).text(kRoomNameWidth).text(kCoveringWidth).text(kAreaColumn);
+    return fields.text(5, quantityText(static_cast<double>(room->Amb), 0))
+        .text(kRoomNameWidth, room->Desc)
+        .text(kCoveringWidth, room->Pavimento)
+        .text(kAreaColumn, roomAreaText(*room, hasCircuits));
 }
 
 void printCircuitList(const TechnicalReportData& data, const CircuitsByRoom& circuitsByRoom) {
@@ -144,29 +155,27 @@ void printCircuitList(const TechnicalReportData& data, const CircuitsByRoom& cir
     for (const ReportRoom& room : data.rooms) {
         const std::vector<const ReportCircuit*>& circuits = circuitsByRoom.of(room.Amb);
         if (circuits.empty()) {
-            PrintRecordBuffer record(224);
-            setRoomColumns(record, room, false);
-            record.setText(68, 5, emptyWhenZero(room.spacingText));
-            record.setText(74, 70, msg(10000_msg));
+            PrintRecordBuffer record(kCircuitRowSize);
+            roomColumns(record, &room, false).text(5).text(5).text(5).text(5, emptyWhenZero(room.spacingText))
+                .text(70, msg(10000_msg));
             PrintRecord(record, "panrad2.prn", true);
             continue;
         }
         for (const ReportCircuit* c : circuits) {
-            PrintRecordBuffer record(224);
-            if (c == circuits.front())
-                setRoomColumns(record, room, true);
-            record.setText(50, 5, quantityText(c->V_SupRicM, 1));
-            record.setText(56, 5, quantityText(c->V_SupRicR, 1));
-            record.setText(62, 5, emptyWhenZero(c->V_MarPasso));
-            record.setText(68, 5, emptyWhenZero(c->V_Respasso));
+            PrintRecordBuffer record(kCircuitRowSize);
             const RunList runs = supplyRunList(data, *c);
-            record.setText(74, 70, runs.rooms);
-            record.setText(145, 30, runs.lengths);
-            record.setText(176, 3, quantityText(c->V_lungColl, QuantityKind::Length));
-            record.setText(180, 3, quantityText(c->V_lungtot, QuantityKind::Length));
-            record.setText(184, 5, flowText(data, *c));
-            record.setText(190, 8, c->V_valv);
-            record.setText(199, 24, c->Codicecollettore);
+            roomColumns(record, c == circuits.front() ? &room : nullptr, true)
+                .text(5, quantityText(c->V_SupRicM, 1))
+                .text(5, quantityText(c->V_SupRicR, 1))
+                .text(5, emptyWhenZero(c->V_MarPasso))
+                .text(5, emptyWhenZero(c->V_Respasso))
+                .text(70, runs.rooms)
+                .text(30, runs.lengths)
+                .text(3, quantityText(c->V_lungColl, QuantityKind::Length))
+                .text(3, quantityText(c->V_lungtot, QuantityKind::Length))
+                .text(5, flowText(data, *c))
+                .text(8, c->V_valv)
+                .text(24, c->Codicecollettore);
             PrintRecord(record, "panrad2.prn", true);
         }
     }
@@ -179,19 +188,24 @@ void printRunsThroughRooms(const TechnicalReportData& data, const CircuitsByRoom
         for (const ReportSupplyRun& run : data.supplyRuns) {
             if (run.crossedRoom != crossed.Amb || !run.throughRoom)
                 continue;
-            PrintRecordBuffer record(88);
+            // Code, name, note, length, circuit, the circuit's room ("code - name").
+            constexpr std::size_t name = 9, note = name + kRoomNameWidth + 1, length = note + 9,
+                                  circuit = length + 9, circuitRoom = circuit + 9,
+                                  circuitRoomWidth = kRoomNameWidth + 10;
+            PrintRecordBuffer record(circuitRoom + circuitRoomWidth + 1);
             if (first) {
                 record.setText(0, 8, crossed.code);
-                record.setText(9, 30, crossed.Desc);
+                record.setText(name, kRoomNameWidth, crossed.Desc);
                 if (circuitsByRoom.of(crossed.Amb).empty())
-                    record.setText(40, 8, msg(2857_msg));
+                    record.setText(note, 8, msg(2857_msg));
                 first = false;
             }
-            record.setText(49, 8, quantityText(2 * run.Lunghezza, QuantityKind::Length));
+            record.setText(length, 8, quantityText(2 * run.Lunghezza, QuantityKind::Length));
             for (const ReportCircuit& c : data.circuits)
                 if (c.id_circuito == run.id_circuito)
-                    record.setText(58, 8, quantityText(static_cast<double>(c.Codxamb), 0));
-            record.setText(67, 20, roomCodeOf(data, run.circuitRoom) + " - " + roomDescOf(data, run.circuitRoom));
+                    record.setText(circuit, 8, quantityText(static_cast<double>(c.Codxamb), 0));
+            record.setText(circuitRoom, circuitRoomWidth,
+                           roomCodeOf(data, run.circuitRoom) + " - " + roomDescOf(data, run.circuitRoom));
             PrintRecord(record, "panrad3.prn", true);
         }
     }
@@ -221,8 +235,8 @@ void PrintCheckList(const TechnicalReportData& data) {
     const CircuitsByRoom circuits(data);
     for (const ReportRoom& room : data.rooms)
         for ([[maybe_unused]] const ReportCircuit* c : circuits.of(room.Amb)) {
-            PrintRecordBuffer record(45);
-            record.setText(2, 30, room.Desc);
+            PrintRecordBuffer record(2 + kRoomNameWidth + 1 + 12);
+            record.setText(2, kRoomNameWidth, room.Desc);
             PrintRecord(record, "panrad4.prn", true);
         }
 }

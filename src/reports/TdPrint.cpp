@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 namespace lumivara {
 
-namespace {
-
-// Numbers in the document's language: a decimal point in English only.
-DocumentNumberStyle numberStyle(int languageCode) {
-    if (effectiveLanguage(languageCode) == 1)
-        return {'.', ',', "€"};
-    return {',', '.', "€"};
-}
-
-} // namespace
-
 std::string billTemplatePath(const std::string& suiteRoot, const std::string& edition, int languageCode) {
     // Languages are numbered from 1 here: Italian 1 … Portuguese 6.
     static const char* const suffixes[] = {"_ita", "_eng", "_esp", "_fra", "_ger", "_por"};
@@ -87,7 +76,7 @@ bool TdPrint::writeDocument() {
     for (ReportDataset* dataset : datasets_.all())
         merge.addDataset(*dataset);
     merge.setScanHook([this](ReportDataset& dataset) { scan(dataset); });
-    merge.setNumberStyle(numberStyle(places_.languageCode));
+    merge.setNumberStyle(documentNumberStyle(places_.languageCode));
     groupFiltering_ = false;
     return merge.mergeFile(places_.templatePath, places_.outputPath);
 }

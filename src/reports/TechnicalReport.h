@@ -12,6 +12,11 @@ namespace lumivara {
 
 class Database;
 
+// Widths of the report's texts that users name: a room's name and a
+// covering print whole up to these (the templates' markers say the same).
+constexpr std::size_t kRoomNameWidth = 40;
+constexpr std::size_t kCoveringWidth = 30;
+
 // Sums gathered over the printed rooms for the installation totals.
 struct RoomTotals {
     double waterContent = 0;   // litres

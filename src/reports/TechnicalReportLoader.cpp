@@ -1,5 +1,6 @@
 #include "reports/TechnicalReportLoader.h"
 
+#include "data/CatalogTexts.h"
 #include "data/Tdati_file.h"
 #include "app/TextOps.h"
 #include "calc/ProjectCalculation.h"
@@ -19,13 +20,13 @@ std::string plantTypeDescription(Database& db, const std::string& impianto) {
         return "";
     Statement query = db.prepare("SELECT descrizione FROM catalog.AqvyTipo_impianto WHERE impianto = ?");
     query.bind(1, impianto);
-    return query.step() ? query.getText(0) : "";
+    return query.step() ? shownBuildingType(impianto, query.getText(0)) : "";
 }
 
 std::string manifoldModel(const std::string& TipoCollettore) {
     for (const TDati_tecnici_collettore& type : catalog().manifoldTypes)
         if (!type.c1.empty() && type.c1 == TipoCollettore)
-            return type.Nome.empty() ? type.c1 : type.Nome;
+            return type.Nome.empty() ? type.c1 : shownManifoldTypeName(type.c1, type.Nome);
     return TipoCollettore;
 }
 
@@ -34,7 +35,7 @@ ReportRoom reportRoom(const Room& r, CatalogLookups lookups, const WorkingArrays
     room.Amb = r.Amb.value_or(0);
     room.code = std::to_string(room.Amb);
     room.Desc = r.Desc;
-    room.Pavimento = r.Pavimento;
+    room.Pavimento = shownCovering(r.Pavimento);
     room.SupT = r.SupT;
     room.suppan = r.Suppan;
     room.Supmarg = r.SupMarg;
@@ -49,9 +50,9 @@ ReportRoom reportRoom(const Room& r, CatalogLookups lookups, const WorkingArrays
     const std::string panelCode = r.CODPANN.empty() && system ? system->Codpann : r.CODPANN;
     const std::string pipeCode = r.Codtubo.empty() && system ? system->Codtubo : r.Codtubo;
     if (const Panel* panel = catalog().findPanel(panelCode))
-        room.panelDescription = panel->desc;
+        room.panelDescription = shownPanelName(panel->cod_calcolo, panel->desc);
     if (const Pipe* pipe = catalog().findPipe(pipeCode)) {
-        room.pipeDescription = pipe->desc;
+        room.pipeDescription = shownPipeName(pipe->cod_calcolo, pipe->desc);
         room.pipeOuterDiameter = pipe->diame;
         room.pipeWallThickness = pipe->spess;
     }
@@ -86,7 +87,7 @@ void takeCircuitResults(ReportCircuit& circuit, const WorkCircuit& c) {
     circuit.V_pot_alto = c.output;
     circuit.V_pot_tot = c.flowWithout > 0 ? c.output * c.flow / c.flowWithout : c.output;
     circuit.V_pot_basso = circuit.V_pot_tot - circuit.V_pot_alto;
-    circuit.V_valv = c.valveSetting;
+    circuit.V_valv = shownValvePosition(c.valveSetting);
 }
 
 ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manifolds, const WorkingArrays& results) {

@@ -30,7 +30,7 @@ void BillAlternativesPanel::setGroups(std::vector<quantities::AlternativeGroup> 
         const int row = static_cast<int>(g);
         auto* box = new QComboBox;
         box->setObjectName(QStringLiteral("Alternativa_") + QString::fromStdString(group.COD_CALCOLO));
-        for (const auto& choice : group.choices)
+        for (const auto& choice : group.shownChoices)
             box->addItem(QString::fromStdString(choice));
         box->setCurrentIndex(static_cast<int>(group.ALTERN) - 1);
         connect(box, &QComboBox::activated, this, [this, g](int index) {
@@ -39,7 +39,7 @@ void BillAlternativesPanel::setGroups(std::vector<quantities::AlternativeGroup> 
             if (choice_)
                 choice_(group, index);
         });
-        rows_->addWidget(new QLabel(QString::fromStdString(group.ALT1)), row, 0);
+        rows_->addWidget(new QLabel(QString::fromStdString(group.shownHeading)), row, 0);
         rows_->addWidget(box, row, 1);
         rows_->setRowMinimumHeight(row, kRowHeight - rows_->verticalSpacing());
         boxes_.push_back(box);

@@ -1,4 +1,5 @@
 #include "ui/ExposureDialog.h"
+#include "data/CatalogTexts.h"
 #include "ui/CaptionedForm.h"
 
 #include "app/Messages.h"
@@ -127,7 +128,7 @@ QString ExposureDialog::incrementText(double ID) const {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (static_cast<double>(rows[i].ID) == ID)
             return i < std::size(kOrientationNames) ? messageText(kOrientationNames[i])
-                                                    : QString::fromStdString(rows[i].Descrizione);
+                                                    : QString::fromStdString(shownExposureIncrement(rows[i].Descrizione));
     return {};
 }
 
@@ -154,7 +155,7 @@ void ExposureDialog::fillList(std::optional<std::int64_t> current) {
     list_->clear();
     for (const Exposure& exposure : table_.archive.exposures) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(Description, QString::fromStdString(exposure.Descrizione));
+        item->setText(Description, QString::fromStdString(shownArchiveText(exposure.Descrizione)));
         item->setText(Type, typeText(exposure.Tipo));
         item->setText(Increment, incrementText(exposure.Incremento));
         item->setText(Temperature, QString::fromStdString(formatNumber(exposure.TConf)));

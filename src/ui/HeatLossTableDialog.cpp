@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/UserInterface.h"
+#include "data/CatalogTexts.h"
 #include "data/TDMPannNew.h"
 #include "heatloss/ElementChecks.h"
 #include "heatloss/HeatLossApply.h"
@@ -95,7 +96,7 @@ HeatLossTableDialog::HeatLossTableDialog(std::int64_t Amb, QWidget* parent)
     tree_->header()->setStretchLastSection(false);
     captions_.add([this] {
         tree_->setHeaderLabels({messageText(4358_msg), messageText(1797_msg), messageText(2712_msg),
-                                messageText(3025_msg), QStringLiteral("k"), messageText(4359_msg)});
+                                messageText(3025_msg), messageText(99716_msg), messageText(99715_msg)});
     });
     connect(tree_, &QTreeWidget::itemChanged, this, &HeatLossTableDialog::itemEdited);
     connect(tree_, &QTreeWidget::itemClicked, this, &HeatLossTableDialog::itemClicked);
@@ -212,7 +213,7 @@ void HeatLossTableDialog::fillTree() {
         auto* item = parent == items.end() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parent->second);
         items[row->ID] = item;
         item->setData(Description, kRowIdRole, QVariant::fromValue<qlonglong>(row->ID));
-        item->setText(Description, QString::fromStdString(row->Descrizione));
+        item->setText(Description, QString::fromStdString(shownArchiveText(row->Descrizione)));
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (row->isExposure()) {
             item->setFlags(flags | Qt::ItemIsEditable); // only its description

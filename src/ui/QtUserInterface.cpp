@@ -1,8 +1,10 @@
 #include "ui/QtUserInterface.h"
 
+#include "app/Messages.h"
 #include "ui/HelpViewer.h"
 #include "ui/ProgressWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -15,10 +17,14 @@ void QtUserInterface::showMessageText(const std::string& text) {
 }
 
 bool QtUserInterface::askYesNo(const std::string& text, const std::string& caption, bool defaultAnswer) {
-    auto answer = QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(caption),
-                                        QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
-                                        defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
-    return answer == QMessageBox::Yes;
+    // The program's own Yes and No, in its language whatever the toolkit has.
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("YesNoQuestion"));
+    box.button(QMessageBox::Yes)->setText(QString::fromStdString(msg(99700_msg)));
+    box.button(QMessageBox::No)->setText(QString::fromStdString(msg(99701_msg)));
+    box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtUserInterface::openDocument(const std::string& path) {

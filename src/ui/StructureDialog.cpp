@@ -1,4 +1,5 @@
 #include "ui/StructureDialog.h"
+#include "data/CatalogTexts.h"
 #include "ui/CaptionedForm.h"
 
 #include "app/Messages.h"
@@ -185,7 +186,7 @@ void StructureDialog::fillList(std::optional<std::int64_t> current) {
             continue;
         const int row = list_->rowCount();
         list_->insertRow(row);
-        const QString texts[]{QString::fromStdString(structure.Descrizione), QString(),
+        const QString texts[]{QString::fromStdString(shownArchiveText(structure.Descrizione)), QString(),
                               numberText(structure.VelVento), QString::number(structure.k, 'f', 3)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);

@@ -1,6 +1,7 @@
 #include "ui/TFFiltra_sistemi.h"
 
 #include "app/Help.h"
+#include "data/CatalogTexts.h"
 #include "data/DialogTables.h"
 #include "data/TDMPannNew.h"
 #include "ui/Captions.h"
@@ -170,8 +171,9 @@ void TFFiltra_sistemi::refreshSystems() {
     runGuarded([&] { rows = filteredSystems(project(), chosenCategory(), byPanel_->isChecked()); });
     systems_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < systems_->rowCount(); ++r) {
-        auto* item = new QTableWidgetItem(QString::fromStdString(rows[static_cast<std::size_t>(r)].Descr));
-        item->setData(Qt::UserRole, QString::fromStdString(rows[static_cast<std::size_t>(r)].CodPav));
+        const FilteredSystem& system = rows[static_cast<std::size_t>(r)];
+        auto* item = new QTableWidgetItem(QString::fromStdString(shownSystemName(system.CodPav, system.Descr)));
+        item->setData(Qt::UserRole, QString::fromStdString(system.CodPav));
         systems_->setItem(r, 0, item);
     }
 }

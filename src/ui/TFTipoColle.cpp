@@ -2,6 +2,7 @@
 
 #include "app/Process.h"
 #include "app/UserInterface.h"
+#include "data/CatalogTexts.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 #include "ui/Captions.h"
@@ -35,8 +36,8 @@ TFTipoColle::TFTipoColle(bool chooseType, QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < loaded.loadedManifoldTypes; ++i) {
         const TDati_tecnici_collettore& type = loaded.manifoldTypes[static_cast<std::size_t>(i)];
         const QString code = QString::fromStdString(type.c1);
-        types.push_back({code + QStringLiteral(" – ") + QString::fromStdString(type.Nome), code,
-                         QIcon(manifoldTypePicture(code))});
+        const QString name = QString::fromStdString(shownManifoldTypeName(type.c1, type.Nome));
+        types.push_back({code + QStringLiteral(" – ") + name, code, QIcon(manifoldTypePicture(code))});
     }
     inspector_->setChoices(QStringLiteral("Tipo"), types);
     inspector_->retranslate();
@@ -95,7 +96,9 @@ std::string TFTipoColle::type() const {
 void TFTipoColle::showType(const QString& code) {
     picture_->setPixmap(QPixmap(manifoldTypePicture(code)).scaled(picture_->size(), Qt::KeepAspectRatio,
                                                                   Qt::SmoothTransformation));
-    warning_->setPlainText(QString::fromStdString(dataModule().catalog().manifoldTypeWarning(code.toStdString())));
+    const std::string type = code.toStdString();
+    warning_->setPlainText(
+        QString::fromStdString(shownManifoldTypeWarning(type, dataModule().catalog().manifoldTypeWarning(type))));
 }
 
 void TFTipoColle::accept() {

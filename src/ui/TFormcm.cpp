@@ -1,6 +1,7 @@
 #include "ui/TFormcm.h"
 
 #include "app/Process.h"
+#include "data/CatalogTexts.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 #include "ui/BillAlternativesPanel.h"
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace lumivara::ui {
@@ -138,7 +140,8 @@ void TFormcm::buildLayout() {
         auto* filter = new QToolButton;
         filter->setObjectName(QStringLiteral("Filtro%1").arg(n));
         filter->setCheckable(true);
-        const std::string name = static_cast<std::size_t>(n) <= levelNames.size() ? levelNames[n - 1] : std::string();
+        const std::string name =
+            static_cast<std::size_t>(n) <= levelNames.size() ? shownLevelName(levelNames[n - 1]) : std::string();
         // The first five have captions of their own until a level name replaces them.
         const bool blank = name.find_first_not_of(' ') == std::string::npos;
         filter->setText(!blank || n > 5 ? QString::fromStdString(name) : messageText(MessageId{3682 + n}));
@@ -285,27 +288,32 @@ bool TFormcm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The columns share the list's visible width, so that no column needs a
-// horizontal scroll at the window's size.
+// horizontal scroll at the window's size; none is narrower than its heading
+// (the longest headings are German). The widest share gives or takes what
+// is left, down to its own heading.
 void TFormcm::fitColumns(QTableView* list) {
     auto& model = *static_cast<BillArticleModel*>(list->model());
+    QHeaderView* header = list->horizontalHeader();
     const auto& shares = columnShares(list == available_);
     double total = 0;
+    int widest = -1;
     for (int c = 0; c < model.columnCount(); ++c)
-        if (!list->isColumnHidden(c))
+        if (!list->isColumnHidden(c)) {
             total += shares.at(model.column(c));
+            if (widest < 0 || shares.at(model.column(c)) > shares.at(model.column(widest)))
+                widest = c;
+        }
     const int width = list->viewport()->width();
-    int given = 0, last = -1;
+    int given = 0;
     for (int c = 0; c < model.columnCount(); ++c) {
         if (list->isColumnHidden(c))
             continue;
-        const int size = static_cast<int>(width * shares.at(model.column(c)) / total);
-        list->horizontalHeader()->resizeSection(c, size);
+        const int size = std::max(header->sectionSizeHint(c), static_cast<int>(width * shares.at(model.column(c)) / total));
+        header->resizeSection(c, size);
         given += size;
-        last = c;
     }
-    // The rounding's few pixels go to the last column.
-    if (last >= 0)
-        list->horizontalHeader()->resizeSection(last, list->horizontalHeader()->sectionSize(last) + width - given);
+    if (widest >= 0)
+        header->resizeSection(widest, std::max(header->sectionSizeHint(widest), header->sectionSize(widest) + width - given));
 }
 
 } // namespace lumivara::ui

@@ -4,6 +4,7 @@
 #include "app/Process.h"
 #include "app/UserInterface.h"
 #include "calc/CoveringPresets.h"
+#include "ui/ToolkitTranslation.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -66,6 +67,7 @@ void TconfLingua::chooseLanguage(int code) {
     if (QAbstractButton* button = group_->button(code))
         button->setChecked(true);
     process().language = code;
+    installToolkitTranslation(code);
     // The preset names follow the language when next listed; the resistance
     // in use goes back to its starting value.
     resetDesignCoveringResistance();

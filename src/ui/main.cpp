@@ -1,12 +1,14 @@
 // lumivara: the desktop program.
 
 #include "app/Messages.h"
+#include "app/Process.h"
 #include "app/Startup.h"
 #include "app/UserInterface.h"
 #include "calc/RecalculationPass.h"
 #include "heatloss/HeatLossLifecycle.h"
 #include "ui/LockWaitCursor.h"
 #include "ui/QtUserInterface.h"
+#include "ui/ToolkitTranslation.h"
 #include "ui/TFMainNew.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Lumivara"), QString::fromStdString(e.what()));
         return 1;
     }
+    lumivara::ui::installToolkitTranslation(lumivara::process().language);
     lumivara::setUserInterface(std::make_unique<lumivara::ui::QtUserInterface>());
     lumivara::ui::installLockWaitCursor();
     // The start-up progress form, advancing by 20 per step up to its end.

@@ -1,6 +1,6 @@
 // The table of chosen terms (docs/terms.md) against what the user reads in
-// each language: the message catalog, the help pages and the report
-// templates. A term must be used there; none of its rivals may be.
+// each language: the message catalog, the help pages, the report templates
+// and the bill document's templates. A term must be used there; none of its rivals may be.
 
 #include "TestSupport.h"
 
@@ -31,6 +31,7 @@ const std::array<const char*, kLanguageCount> kCatalogColumns = {"WItalian", "WE
                                                                  "WFrench",  "WGerman",  "WPortuguese"};
 const std::array<const char*, kLanguageCount> kReportFolders = {"PRINTITA", "PRINTENG", "PRINTESP",
                                                                 "PRINTFRA", "PRINTGER", "PRINTPOR"};
+const std::array<const char*, kLanguageCount> kBillSuffixes = {"ita", "eng", "esp", "fra", "ger", "por"};
 
 struct Rival {
     std::string text;
@@ -133,6 +134,8 @@ std::vector<std::pair<std::string, std::string>> textsOf(int language) {
     const fs::path report = fs::path(suiteDir()) / "WORD" / "CQVZ" / kReportFolders[language];
     for (const char* file : {"LEGGE10.Rtf", "INT_REL.RTF"})
         texts.emplace_back(std::string("report ") + file, rtfText(readFile(report / file)));
+    const std::string bill = std::string("TepidoraBillCQVZ_") + kBillSuffixes[language] + ".rtf";
+    texts.emplace_back("bill " + bill, rtfText(readFile(fs::path(suiteDir()) / "prototypes" / bill)));
     return texts;
 }
 

@@ -8,6 +8,7 @@
 #include "app/FileOps.h"
 #include "app/Messages.h"
 #include "app/Process.h"
+#include "app/TranslatedTexts.h"
 #include "data/InMemoryCatalog.h"
 #include "quantities/BillExports.h"
 #include "reports/PdfCopy.h"
@@ -35,6 +36,9 @@ class BillExports : public ::testing::Test {
 protected:
     void SetUp() override {
         process().language = 1;
+        // The exports of the texts the catalog holds, as they are: no
+        // translation of an earlier catalog's rows replaces them.
+        translatedTexts().clear();
         fixture.attach();
         catalog().priceColumn = "PrezzoUN";
         // Nothing in the bill but PB30 (packaged: 140 units for a need of 133)

@@ -113,9 +113,11 @@ TEST_F(BillDocumentTest, PicturesNotRepeatedGroupArticlesUnderTheirPictureEvenWh
         "[[if TabPanComputoMS.NoImmagine]]*[[endif]][[end TabPanComputoMS]])[[end TabPanComputo1]]"
         "[[end TabPanTotaliFiltri]]}");
     // The demo house is laid with PE-Xa 16 from rolls of 240 and 600 m: both under
-    // the pipe picture, marked as without a picture of their own.
-    EXPECT_NE(rtf.find("<Tubi>(tubo_pex: PEX16-240* PEX16-600*)"), std::string::npos) << rtf;
-    EXPECT_NE(rtf.find("<Pannelli isolanti>(pannello_bugnato: PB30)"), std::string::npos) << rtf;
+    // the pipe picture, marked as without a picture of their own. The levels
+    // are named in the document's language (English here), their articles
+    // still found under them.
+    EXPECT_NE(rtf.find("<Pipes>(tubo_pex: PEX16-240* PEX16-600*)"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("<Insulation panels>(pannello_bugnato: PB30)"), std::string::npos) << rtf;
 }
 
 TEST_F(BillDocumentTest, ChosenSheetsArePagesAndPicturesTheirBytes) {

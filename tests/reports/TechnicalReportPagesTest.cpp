@@ -5,8 +5,10 @@
 
 #include "app/FileOps.h"
 #include "app/Messages.h"
+#include "app/Process.h"
 #include "data/Database.h"
 #include "reports/PrintEngine.h"
+#include "reports/QuantityText.h"
 #include "reports/ReportText.h"
 #include "reports/TechnicalReport.h"
 
@@ -79,7 +81,7 @@ TEST_F(TechnicalReportPagesTest, RoomAndCircuitRecordsThroughTheDemoTemplates) {
 }
 
 TEST_F(TechnicalReportPagesTest, RoomLayoutFollowsTheFirmSettingAndTheZeroBalanceRule) {
-    const std::string common = "$20 R5:0 $40 R5:0 R5:0 R5:0 R7:2 R5:0 R5:0 R5:0 R5:0 R5:0 R5:0 R5:0 $50 $50 ";
+    const std::string common = "$40 R5:0 $40 R5:0 R5:0 R5:0 R7:2 R5:0 R5:0 R5:0 R5:0 R5:0 R5:0 R5:0 $50 $50 ";
     struct Case {
         const char* edition;
         bool manifoldFirst;
@@ -115,10 +117,11 @@ TEST_F(TechnicalReportPagesTest, ManifoldTableWithTotalsAndEditionVariants) {
     pages.useDemoTemplates();
     const RoomTotals rooms{27.14, 40, 240, -40};
     std::string list = pages.print([&] { PrintManifoldPages(data, rooms); });
-    // C1 serves all of room 2 (its panel area) and one circuit of room 1.
+    // C1 serves all of room 2 (its panel area) and one circuit of room 1. The
+    // supply temperature has its decimal, as on every page.
     EXPECT_EQ(blocksNamed(list, "MANROW"),
-              (Blocks{{"C1", "24", "3", "40", "270.00", "1550", "1440", "180", "1620"},
-                      {"C2", "8", "1", "40", "90.00", "1550", "1440", "180", "1620"}}));
+              (Blocks{{"C1", "24", "3", "40.0", "270.00", "1550", "1440", "180", "1620"},
+                      {"C2", "8", "1", "40.0", "90.00", "1550", "1440", "180", "1620"}}));
     EXPECT_EQ(blocksNamed(list, "MANTOT"),
               (Blocks{{printed(1005_msg), "32", "4", "", "360.00", "", "2880", "360", "3240"}}));
     EXPECT_EQ(blocksNamed(list, "INSTTOT"), (Blocks{{"3240", "-40", "3280", "40", "240", "27"}}));
@@ -130,7 +133,7 @@ TEST_F(TechnicalReportPagesTest, ManifoldTableWithTotalsAndEditionVariants) {
     data.edition.code = "LMV_OSTRAVIN";
     list = pages.print([&] { PrintManifoldPages(data, rooms); });
     EXPECT_TRUE(blocksNamed(list, "MANROW").empty());
-    EXPECT_EQ(blocksNamed(list, "MANROWDN")[0], (BlockValues{"C1", "3", "40", "270.00", "1550", "1440", "180", "1620"}));
+    EXPECT_EQ(blocksNamed(list, "MANROWDN")[0], (BlockValues{"C1", "3", "40.0", "270.00", "1550", "1440", "180", "1620"}));
     EXPECT_EQ(blocksNamed(list, "MANTOTDN")[0],
               (BlockValues{printed(1005_msg), "4", "", "360.00", "", "2880", "360", "3240"}));
 }
@@ -235,6 +238,47 @@ TEST_F(TechnicalReportPagesTest, RollPagesFromTheStoredRollsUnlessTelk) {
     EXPECT_EQ(telk.substr(0, 3), "\x0C\r\n");
     EXPECT_EQ(blockNames(telk).front(), "COVER");
     EXPECT_EQ(blockNames(telk).back(), "CHECKROW");
+}
+
+// A room's name of 40 characters and a covering of 30 print whole on every
+// page that names them; one character more is cut there.
+TEST_F(TechnicalReportPagesTest, RoomNamesOf40AndCoveringsOf30PrintWhole) {
+    pages.useDemoTemplates();
+    const std::string name = "Camera matrimoniale del primo piano nord"; // 40
+    const std::string covering = "Piastrelle in gres porcellanato";           // 31
+    ASSERT_EQ(name.size(), 40u);
+    ASSERT_EQ(covering.size(), 31u);
+    data.rooms[0].Desc = name;
+    data.rooms[0].Pavimento = covering;
+    data.rooms[0].powerBalance = -500; // short of output: on the list of such rooms too
+    EXPECT_EQ(blocksNamed(pages.print([&] { PrintRoomPages(data); }), "ROOM")[0][0], name);
+    const std::string summary = pages.print([&] { PrintSummaryPages(data); });
+    const BlockValues first = blocksNamed(summary, "CLISTROW")[0];
+    EXPECT_EQ(first[1], name);
+    EXPECT_EQ(first[2], covering.substr(0, 30));
+    EXPECT_EQ(blocksNamed(summary, "SHORTROW")[0][1], name);
+    EXPECT_EQ(blocksNamed(pages.print([&] { PrintCheckList(data); }), "CHECKROW")[0][0], name);
+}
+
+// A German report writes decimal commas and dates with points.
+TEST_F(TechnicalReportPagesTest, NumbersAndDatesInTheReportsLanguage) {
+    pages.useDemoTemplates();
+    struct Case {
+        int language;
+        const char* area;
+        const char* flow;
+    };
+    for (const Case& c : {Case{1, "20.0", "1.50"}, Case{4, "20,0", "1,50"}, Case{0, "20,0", "1,50"}}) {
+        process().language = c.language;
+        data.edition.code = "BRUNAX";
+        EXPECT_EQ(blocksNamed(pages.print([&] { PrintRoomPages(data); }), "ROOM")[0][3], c.area) << c.language;
+        EXPECT_EQ(blocksNamed(pages.print([&] { PrintSummaryPages(data); }), "CLISTROW")[0][12], c.flow) << c.language;
+    }
+    process().language = 4;
+    EXPECT_EQ(dateText("2026-12-01"), "01.12.2026");
+    process().language = 3;
+    EXPECT_EQ(dateText("2026-12-01"), "01/12/2026");
+    process().language = 1;
 }
 
 } // namespace

@@ -308,7 +308,7 @@ private slots:
             QCOMPARE(boxes.size(), std::size_t{3});
             QComboBox* manifolds = bill.findChild<QComboBox*>("Alternativa_COLLETTORE");
             QVERIFY(manifolds);
-            QCOMPARE(manifolds->currentText(), QStringLiteral("Collettore con detentori"));
+            QCOMPARE(manifolds->currentText(), QStringLiteral("Manifold with lockshields")); // in English
             QCOMPARE(manifolds->count(), 2);
             QTest::keyClick(manifolds, Qt::Key_Down);
             QVERIFY(bill.updateButton()->isEnabled());
@@ -320,7 +320,7 @@ private slots:
             QVERIFY(!anyStartsWith(billed, "MCD"));
             QVERIFY(!bill.updateButton()->isEnabled());
             QCOMPARE(bill.findChild<QComboBox*>("Alternativa_COLLETTORE")->currentText(),
-                     QStringLiteral("Collettore con flussimetri"));
+                     QStringLiteral("Manifold with flow meters"));
             QCOMPARE(bill.warningCount()->text(), QStringLiteral("Warning : 2"));
             showWarnings->click();
 

@@ -267,7 +267,8 @@ private slots:
         window.inspector()->setValue("Tipo", "C100F");
         emit window.inspector()->valueEdited("Tipo", "C100F");
         test::saveShotWhenAsked(window, "TFTipoColle");
-        QCOMPARE(window.warning()->toPlainText(), QStringLiteral("Regolare i flussimetri sulle portate indicate."));
+        // The type's warning as the catalog gives it in English.
+        QCOMPARE(window.warning()->toPlainText(), QStringLiteral("Set the flow meters to the flows shown."));
         QVERIFY(!window.picture()->pixmap().isNull());
         window.accept();
         QCOMPARE(window.result(), int(QDialog::Rejected));

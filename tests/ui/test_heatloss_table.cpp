@@ -178,7 +178,8 @@ private slots:
     void commandsAddAnExposureAWallAndAWindow() {
         const double balanceBefore = dataModule().calculation().results().room(10)->V_PRes;
         showTableOfRoom(10, [this](HeatLossTableDialog& table) {
-            choices = {QStringLiteral("Esterna Est"), QStringLiteral("Parete esterna"), QStringLiteral("Finestra")};
+            // The archive's entries as the English lists show them.
+            choices = {QStringLiteral("External east"), QStringLiteral("External wall"), QStringLiteral("Window")};
             QTest::keyClick(table.tree(), Qt::Key_A, Qt::ControlModifier);
             QCOMPARE(table.tree()->topLevelItemCount(), 3);
             QTest::keyClick(table.tree(), Qt::Key_S, Qt::ControlModifier);
@@ -190,7 +191,7 @@ private slots:
             QCOMPARE(wall->Larghezza, 3.16);
             QVERIFY(std::abs(wall->Superficie - 7.332) < 1e-9);
             // The same exposure twice is refused.
-            choices = {QStringLiteral("Esterna Est")};
+            choices = {QStringLiteral("External east")};
             table.newExposure();
             QCOMPARE((**ui).messages.back(), messageBoxText(4381_msg));
             table.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -217,7 +218,7 @@ private slots:
         const auto rowsBefore = descriptionsOf(10);
         const auto requirementBefore = dataModule().room(10)->PTot;
         showTableOfRoom(10, [&](HeatLossTableDialog& table) {
-            choices = {QStringLiteral("Esterna Ovest")};
+            choices = {QStringLiteral("External west")};
             table.newExposure();
             table.selectRow(heatLossTable().rowsOfRoom(10).front()->ID);
             table.deleteCurrent(); // the recorded interface answers yes
@@ -265,7 +266,7 @@ private slots:
             QTest::mouseClick(table.tree()->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(60, 4));
             QVERIFY(offered.isEmpty()); // the click made it current
             QTest::mouseClick(table.tree()->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(60, 4));
-            QCOMPARE(offered, QStringList{QStringLiteral("Parete esterna")});
+            QCOMPARE(offered, QStringList{QStringLiteral("External wall")});
 
             const std::int64_t id = wall->data(HeatLossTableDialog::Description, Qt::UserRole + 1).toLongLong();
             const double before = heatLossTable().row(id)->Altezza;

@@ -197,7 +197,9 @@ private slots:
         const Room room = *dataModule().room(1);
         QCOMPARE(room.Codriv, 1);
         QCOMPARE(room.rlambda, 0.01); // ceramic tiles of the data database
-        QCOMPARE(QString::fromStdString(room.Pavimento), covering->itemText(tiles));
+        // The room keeps the data database's text; the list shows it in English.
+        QCOMPARE(QString::fromStdString(room.Pavimento), QStringLiteral("Piastrelle ceramiche"));
+        QCOMPARE(covering->itemText(tiles), QStringLiteral("Ceramic tiles"));
         // Tiles conduct better: the same output needs cooler water, so the
         // circuit's water and flow figures move.
         window->selectNode(NodeKind::RoomsFolder);

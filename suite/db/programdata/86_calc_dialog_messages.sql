@@ -283,10 +283,10 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86056,
   'Lunghezza adduzione [m]',
   'Connecting pipe length [m]',
-  'Longitud de alimentación [m]',
-  'Longueur dalimentation [m]',
+  'Longitud de conexión [m]',
+  'Longueur de raccordement [m]',
   'Länge Anbindeleitung [m]',
-  'Comprimento de alimentação [m]');
+  'Comprimento de ligação [m]');
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (86057,
   'Lunghezza spirale [m]',
   'Coil length [m]',

@@ -17,7 +17,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (89002,
   'minimo sfrido',
   'least offcut',
-  'mínimo recorte',
+  'sobrante mínimo',
   'chute minimale',
   'geringster Verschnitt',
   'mínima sobra');

@@ -13,7 +13,7 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
 INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPortuguese) VALUES (95001,
   'Warning del computo metrico',
   'Bill of quantities warnings',
-  'Avisos de la medición',
-  'Avertissements du métré',
-  'Warnungen des Leistungsverzeichnisses',
-  'Avisos do orçamento');
+  'Avisos del presupuesto',
+  'Avertissements du devis',
+  'Hinweise zum Leistungsverzeichnis',
+  'Avisos do mapa de quantidades');
