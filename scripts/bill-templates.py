@@ -186,9 +186,12 @@ def template(t):
         priced_cells = [picture, "[[%s.Codice]]" % dataset, description(dataset), "[[%s.um]]" % dataset,
                         quantity, "[[%s.Prezzo|#,##0.00]]" % dataset,
                         "[[%s.TotPrezzo|#,##0.00]]" % dataset]
-        return ("[[band %s]][[if TabPanCondizioni.vedoPrezzi]]" % dataset
-                + row(priced_cells, priced, right=(4, 5, 6))
-                + "[[else]]" + row(priced_cells[:5], unpriced, right=(4,)) + "[[endif]][[end %s]]" % dataset)
+        # The last article of a level stays on the page of the level's subtotal.
+        def rows(last):
+            return ("[[if TabPanCondizioni.vedoPrezzi]]" + row(priced_cells, priced, right=(4, 5, 6), keep_with_next=last)
+                    + "[[else]]" + row(priced_cells[:5], unpriced, right=(4,), keep_with_next=last) + "[[endif]]")
+        return ("[[band %s]][[if %s.UltimaRiga]]" % (dataset, dataset) + rows(True) + "[[else]]" + rows(False)
+                + "[[endif]][[end %s]]" % dataset)
 
     def column_titles():
         return ("[[if TabPanCondizioni.vedoPrezzi]]"

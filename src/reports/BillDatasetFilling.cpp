@@ -50,6 +50,33 @@ private:
     std::size_t row_;
 };
 
+// Marks the row of articles each level's table ends with, which the template
+// keeps on the page of the level's subtotal. With one picture per group the
+// level ends with the last article of its last picture group.
+void markLastRowsOfLevels(BillDatasets& datasets, bool repeatedPictures) {
+    ReportDataset& articles = repeatedPictures ? datasets.TabPanComputo : datasets.TabPanComputoMS;
+    const int level = articles.fieldIndex("NomeFiltro");
+    const int group = articles.fieldIndex("filtro_cod_immagine");
+    const ReportDataset& groups = datasets.TabPanComputo1;
+    const auto lastGroupOf = [&](const ReportValue& name) {
+        ReportValue last;
+        for (std::size_t g = 0; g < groups.rowCount(); ++g)
+            if (compareValues(groups.valueAt(g, groups.fieldIndex("NomeFiltro")), name) == 0)
+                last = groups.valueAt(g, groups.fieldIndex("cod_immagine"));
+        return last;
+    };
+    for (std::size_t r = 0; r < articles.rowCount(); ++r) {
+        const ReportValue name = articles.valueAt(r, level);
+        const bool printed = repeatedPictures || compareValues(articles.valueAt(r, group), lastGroupOf(name)) == 0;
+        bool later = false;
+        for (std::size_t next = r + 1; next < articles.rowCount() && !later; ++next)
+            later = compareValues(articles.valueAt(next, level), name) == 0 &&
+                    (repeatedPictures || compareValues(articles.valueAt(next, group), articles.valueAt(r, group)) == 0);
+        if (printed && !later)
+            articles.setValue(r, "UltimaRiga", true);
+    }
+}
+
 } // namespace
 
 void TdPrint::fillHeading(const TechnicalReportData& data) {
@@ -217,6 +244,7 @@ void TdPrint::fillDatasets(const BillPrintOptions& chosen) {
     if (!repeatedPictures)
         fillPictureGroups(db);
     fillArticles(db, options, repeatedPictures);
+    markLastRowsOfLevels(datasets_, repeatedPictures);
     fillTotals(db, options, options.showPrices);
     fillRolls(db, data);
     fillAttachments(options.attachments);

@@ -13,7 +13,8 @@ std::vector<ReportField> articleFields(bool grouped) {
         {"QuantReal", T::Double},  {"conf", T::Double},            {"pu_attivo", T::Currency},
         {"Prezzo", T::Currency},   {"TotPrezzo", T::Currency},     {"Descrizione", T::Memo},
         {"cod_immagine", T::Text, 250}, {"NoImmagine", T::Boolean}, {"NomeFiltro", T::Text, 100},
-        {"QuantIntera", T::Boolean}}; // a whole quantity, printed without decimals
+        {"QuantIntera", T::Boolean},  // a whole quantity, printed without decimals
+        {"UltimaRiga", T::Boolean}};  // the last article of its level's table
     if (grouped) {
         fields.push_back({"filtro_cod_immagine", T::Text, 250});
         fields.push_back({"vuota", T::Text, 250});

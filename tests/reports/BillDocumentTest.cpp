@@ -228,6 +228,12 @@ TEST_F(BillDocumentTest, TheOfferCarriesFirmCustomerAndRepeatedHeadings) {
         ++repeated;
     EXPECT_GT(print.datasets().TabPanTotaliFiltri.rowCount(), 3u);
     EXPECT_EQ(repeated, print.datasets().TabPanTotaliFiltri.rowCount());
+    // One article ends each level's table, kept with the level's subtotal.
+    const ReportDataset& articles = *rowsOf(print.datasets(), repeatedPictures);
+    std::size_t ends = 0;
+    for (std::size_t r = 0; r < articles.rowCount(); ++r)
+        ends += isTrue(articles.valueAt(r, articles.fieldIndex("UltimaRiga"))) ? 1 : 0;
+    EXPECT_EQ(ends, print.datasets().TabPanTotaliFiltri.rowCount());
 }
 
 // 10 % off the net, 50 of transport on it: the VAT of the lines loses a
@@ -253,8 +259,9 @@ TEST_F(BillDocumentTest, DiscountAndTransportComeOffAndOnTheNet) {
         EXPECT_NEAR(number("IVAOfferta"), offerVat, 0.005);
         EXPECT_NEAR(number("TotaleOfferta"), taxable + offerVat, 0.005);
         EXPECT_EQ(isTrue(totals.value("Variazioni")), discount > 0);
-        if (discount == 0)
+        if (discount == 0) {
             EXPECT_NEAR(number("TotaleOfferta"), number("TLordo"), 0.005); // the bill's own total
+        }
     }
 }
 
