@@ -239,7 +239,9 @@ def template(t):
     out.append("[[if TabPanTotali.CheckIVA]]")
     out.append(row(["%s [[TabPanTotali.AliquotaIVA]]" % T["vat"], "[[TabPanTotali.IVAOfferta|currency]]"], widths,
                    right=(1,), keep_with_next=True))
-    out.append(row([T["gross"], "[[TabPanTotali.TotaleOfferta|currency]]"], widths, bold=True, shade=True, right=(1,)))
+    # The payment terms and notes below stay on the page of the total.
+    out.append(row([T["gross"], "[[TabPanTotali.TotaleOfferta|currency]]"], widths, bold=True, shade=True, right=(1,),
+                   keep_with_next=True))
     out.append("[[endif]]")
     out.append("[[endif]]")
     # The offer's terms under the totals.
@@ -270,7 +272,9 @@ def template(t):
     out.append(heading("%s [[TabPanInfoTecniche.Filtro]]" % T["attachment"], before=0, new_page=True))
     out.append("\\pard\\qc [[jpeg(\"allegato.jpg\")]]\\par\n")
     out.append("[[end TabPanInfoTecniche]]")
-    out.append("\\pard\\par}\n")
+    # The paragraph a document ends with after its last table: one point
+    # high, so that it never takes a page of its own.
+    out.append("\\pard\\plain\\fs2\\sl-20\\sb0\\sa0\\par}\n")
     return "".join(out)
 
 
