@@ -36,8 +36,8 @@ fi
 # page (\trhdr): LibreOffice 7.4 does not take that from RTF (a plain table of
 # 90 rows converts without its heading on page 2), so the PDF is not checked
 # for it; each level's heading row must be marked all the same.
-levels=$(grep -c 'Subtotal' "$work/bill_en.rtf" || true)
-marked=$(grep -o 'trhdr' "$work/bill_en.rtf" | wc -l)
+levels=$(grep -ac 'Subtotal' "$work/bill_en.rtf" || true)
+marked=$(grep -ao 'trhdr' "$work/bill_en.rtf" | wc -l)
 if [ "$levels" -lt 3 ] || [ "$marked" -ne "$levels" ]; then
     echo "bill_en.rtf marks $marked heading rows for $levels levels" >&2
     exit 1
