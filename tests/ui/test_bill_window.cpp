@@ -179,7 +179,7 @@ private slots:
             double cost = 0;
             for (int row = 0; row < active.rowCount(); ++row)
                 cost += quantities::articleCosts(active.article(row).row)->Costo;
-            QCOMPARE(QString::number(cost, 'f', 2), bill->netTotal()->text());
+            QCOMPARE(QString::number(cost, 'f', 2) + QStringLiteral(" €"), bill->netTotal()->text());
 
             // No filter down: levels 1 to 12; one down: its level; another takes its place.
             const int all = available.rowCount();
@@ -207,12 +207,12 @@ private slots:
             bill->findChild<QPushButton*>("Aggiungi")->click();
             QVERIFY(rowOf(active, code) >= 0);
             QCOMPARE(addedInProject(code), std::int64_t{1});
-            QVERIFY(bill->netTotal()->text() != QStringLiteral("3752.50"));
+            QVERIFY(bill->netTotal()->text() != QStringLiteral("3786.50 €"));
             bill->activeList()->setCurrentIndex(active.index(rowOf(active, code), 0));
             bill->findChild<QPushButton*>("Togli")->click();
             QCOMPARE(rowOf(active, code), -1);
             QCOMPARE(addedInProject(code), std::int64_t{0});
-            QCOMPARE(bill->netTotal()->text(), QStringLiteral("3752.50"));
+            QCOMPARE(bill->netTotal()->text(), QStringLiteral("3786.50 €"));
 
             bool printOffered = false;
             QTimer::singleShot(0, [&] {
@@ -238,7 +238,7 @@ private slots:
             QVERIFY(row >= 0);
             // The demo's panel PB30: need 133 m², packs of 10, 140 billed at 9.80 (1372.00).
             // 8 added: e = 140 - 133 - 8 = -1 < 0, one pack more: 150, e = 9, within [0, 10).
-            // Net: 3752.50 - 1372.00 + 150 x 9.80 = 3850.50.
+            // Net: 3786.50 - 1372.00 + 150 x 9.80 = 3884.50.
             const QModelIndex added = active.index(row, shownColumn(active, BillArticleModel::Added));
             list->setCurrentIndex(added);
             list->edit(added);
@@ -246,7 +246,7 @@ private slots:
             QVERIFY(editor);
             editor->setValue(8);
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(bill.netTotal()->text(), QStringLiteral("3850.50"));
+            QTRY_COMPARE(bill.netTotal()->text(), QStringLiteral("3884.50 €"));
             const int edited = rowOf(active, "PB30");
             QCOMPARE(active.article(edited).row.QT, std::int64_t{150});
             QCOMPARE(active.data(active.index(edited, shownColumn(active, BillArticleModel::Units)), Qt::DisplayRole),
@@ -391,10 +391,10 @@ private slots:
             changeCatalog("UPDATE catalog.AQVYQuery SET Testo = ? WHERE Nome = 'Qcm_agg2A' AND Passo = ?", {text, last});
             QCOMPARE((**ui).messages.size(), messages + 1);
             QVERIFY(QString::fromStdString((**ui).messages.back()).contains("no_such_table"));
-            QCOMPARE(bill.netTotal()->text(), QStringLiteral("3752.50"));
+            QCOMPARE(bill.netTotal()->text(), QStringLiteral("3786.50 €"));
             QCOMPARE(codes(bill.activeModel()), before);
             QVERIFY(bill.updateButton()->isEnabled());
-            QCOMPARE(quantities::readTotals(project).TNetto, 3752.50);
+            QCOMPARE(quantities::readTotals(project).TNetto, 3786.50);
         });
     }
 
