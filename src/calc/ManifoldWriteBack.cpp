@@ -22,10 +22,12 @@ bool sameResults(const Manifold& stored, const Manifold& result) {
 
 } // namespace
 
+double manifoldDropMargin(const std::string& edition) { return edition == "MIRADOR_ESP" ? 5 : 0; }
+
 // Rows whose results did not change are left alone, so that a pass over an
 // unchanged project costs the file nothing.
 void WriteManifoldResults(TDMPannNew& module, const WorkingArrays& arrays, const std::string& edition) {
-    const double extraDrop = edition == "MIRADOR_ESP" ? 5 : 0;
+    const double extraDrop = manifoldDropMargin(edition);
     std::vector<Manifold> changed;
     for (Manifold stored : module.manifolds()) {
         const WorkManifold* m = arrays.manifold(stored.Codice);

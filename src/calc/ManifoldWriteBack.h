@@ -11,8 +11,12 @@ namespace lumivara {
 class ProjectCalculation;
 class TDMPannNew;
 
-// Every manifold's supply temperature, index drop (daPa; 5 kPa more for the
-// edition "MIRADOR_ESP"), flow (kg/h), circuits, index pipe drop (daPa) and type.
+// The margin one edition adds to a manifold's index drop wherever it stores
+// or prints it (kPa): 5 for "MIRADOR_ESP", 0 for the others.
+double manifoldDropMargin(const std::string& edition);
+
+// Every manifold's supply temperature, index drop (daPa, with the edition's
+// margin), flow (kg/h), circuits, index pipe drop (daPa) and type.
 void WriteManifoldResults(TDMPannNew& module, const WorkingArrays& arrays, const std::string& edition);
 
 // The supply temperature chosen automatically goes into the project: the

@@ -161,10 +161,11 @@ void printBill(const ordered_json& bill) {
                     w["Nwarning"].get<std::string>().c_str());
 }
 
-// The bill document with the print options' defaults and the named
-// attachments; false when it was not written (the message is shown).
-bool writeBillDocument(TDMPannNew& module, const std::string& output, const std::string& attachments) {
+// The bill document with the print options' defaults, the named
+// attachments and the rolls page when asked for; false when it was not written (the message is shown).
+bool writeBillDocument(TDMPannNew& module, const std::string& output, const std::string& attachments, bool rolls) {
     BillPrintOptions options;
+    options.printRolls = rolls;
     for (std::size_t start = 0; start < attachments.size();) {
         const std::size_t comma = std::min(attachments.find(',', start), attachments.size());
         if (comma > start)
@@ -189,6 +190,7 @@ int runBill(const std::vector<std::string>& args) {
     const std::string language = arguments.option("--lang");
     const std::string document = arguments.option("--output", "-o");
     const std::string attachments = arguments.option("--attach");
+    const bool rolls = arguments.flag("--rolls");
     const auto positional = arguments.positional(1, 1);
     // A PDF output is a copy of the RTF document, which is written beside the
     // project as usual; the other kinds are exports of the bill's lines.
@@ -211,9 +213,10 @@ int runBill(const std::vector<std::string>& args) {
         if (!quantities::exportBill(project, document, *exportFormat))
             return 1;
     } else if (!document.empty()) {
-        if (!writeBillDocument(module, pdf ? billDocumentPath() : document, attachments))
+        const std::string rtf = pdf ? rtfBesidePdf(document) : document;
+        if (!writeBillDocument(module, rtf, attachments, rolls))
             return 1;
-        if (pdf && !writePdfCopy(billDocumentPath(), document))
+        if (pdf && !writePdfCopy(rtf, document))
             return 1;
     }
     if (json)
@@ -224,11 +227,12 @@ int runBill(const std::vector<std::string>& args) {
 }
 
 const RegisterCommand registration{
-    {"bill", "PROJECT [--json] [--lang CODE] [-o FILE.csv|.xlsx|.txt|.db|.rtf|.pdf [--attach NAME,...]]",
+    {"bill", "PROJECT [--json] [--lang CODE] [-o FILE.csv|.xlsx|.txt|.db|.rtf|.pdf [--attach NAME,...] [--rolls]]",
      "computes the bill of quantities of the project and prints its articles, totals and warnings; "
      "-o FILE.csv, .xlsx, .txt or .db exports the bill's lines (CSV, workbook, tab-separated text, layout "
      "database); -o FILE.rtf writes the bill document with the print options' defaults and the named technical "
-     "sheets (a PDF output is converted by LibreOffice from the RTF written beside the project)",
+     "sheets, and the page of pipe rolls with --rolls (a PDF output is converted by LibreOffice from the RTF written "
+     "beside it under its name)",
      runBill}};
 
 } // namespace

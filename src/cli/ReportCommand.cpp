@@ -8,8 +8,8 @@ namespace lumivara::cli {
 
 namespace {
 
-// A PDF output is a copy of the RTF document, which is written beside the
-// project as usual.
+// A PDF output is a copy of the RTF document, which is written beside it
+// under its name.
 int runReport(const std::vector<std::string>& args) {
     Arguments arguments(args);
     const std::string output = arguments.option("--output", "-o");
@@ -22,15 +22,16 @@ int runReport(const std::vector<std::string>& args) {
     if (!openAndCalculate(positional[0]))
         return 1;
     const bool pdf = isPdfPath(output);
-    if (!runTechnicalReportCommand(pdf ? "" : output))
+    const std::string rtf = pdf ? rtfBesidePdf(output) : output;
+    if (!runTechnicalReportCommand(rtf))
         return 1;
-    return !pdf || writePdfCopy(technicalReportPath(), output) ? 0 : 1;
+    return !pdf || writePdfCopy(rtf, output) ? 0 : 1;
 }
 
 const RegisterCommand registration{
     {"report", "PROJECT [-o FILE.rtf|FILE.pdf] [--lang CODE]",
      "writes the technical report of the project as RTF (beside the project without -o); a PDF output is converted "
-     "by LibreOffice from the RTF written beside the project",
+     "by LibreOffice from the RTF written beside it under its name",
      runReport}};
 
 } // namespace

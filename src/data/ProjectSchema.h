@@ -8,7 +8,7 @@ namespace lumivara {
 
 class Database;
 
-inline constexpr double kProjectRelease = 4.7;
+inline constexpr double kProjectRelease = 4.8;
 
 struct SchemaUpgrade {
     double previousRelease = 0;

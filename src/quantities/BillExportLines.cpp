@@ -2,8 +2,11 @@
 
 #include "app/UserInterface.h"
 #include "data/CatalogAccess.h"
+#include "app/Numbers.h"
 #include "data/CatalogTexts.h"
 #include "quantities/BillQueries.h"
+
+#include <cmath>
 
 namespace lumivara::quantities {
 
@@ -53,6 +56,14 @@ private:
 
 } // namespace
 
+Packaging packagingOf(std::int64_t N, double conf, double CONFEZIONE, double multiplo_confezione) {
+    const double step = roundHalfToEven(CONFEZIONE);
+    const double units = static_cast<double>(N);
+    if (multiplo_confezione > 0 && step >= 1)
+        return {conf * step, std::ceil(units / step - 1e-9)};
+    return {conf, units};
+}
+
 std::vector<BillExportLine> readBillExportLines(Database& project) {
     const QueryResult result = runBillQuery(project, "QSTAMPACM_A");
     std::vector<BillExportLine> lines;
@@ -60,14 +71,21 @@ std::vector<BillExportLine> readBillExportLines(Database& project) {
     for (const auto& row : result.rows) {
         const RowReader field(result, row);
         const std::string code = field.text("Codice");
+        const std::int64_t units = field.integer("N");
+        const double conf = field.real("conf");
+        const Packaging packaging =
+            packagingOf(units, conf, field.real("CONFEZIONE"), field.real("multiplo_confezione"));
         lines.push_back({.Codice = code,
                          .dbREVE = shownArticleName(code, field.text("dbREVE")),
                          .NomeFiltro = shownLevelName(field.text("NomeFiltro")),
                          .um = shownUnit(field.text("um")),
                          .QUANT = field.integer("QUANT"),
-                         .N = field.integer("N"),
-                         .conf = field.real("conf"),
-                         .Prezzo = field.real("Prezzo"),
+                         .N = units,
+                         .conf = conf,
+                         .ordered = static_cast<double>(units) * conf,
+                         .packageContent = packaging.content,
+                         .packages = packaging.count,
+                         .Prezzo = roundHalfToEven(field.real("Prezzo") * 100) / 100,
                          .Costo = field.real("Costo"),
                          .iva = field.real("iva"),
                          .Descrizione = shownArticleDescription(code, field.text("Descrizione"))});

@@ -5,6 +5,7 @@
 
 #include "app/Numbers.h"
 #include "app/Process.h"
+#include "calc/ManifoldWriteBack.h"
 #include "data/CatalogAccess.h"
 #include "data/CatalogTexts.h"
 #include "data/InMemoryCatalog.h"
@@ -62,6 +63,33 @@ private:
     std::size_t row_;
 };
 
+// Marks the row of articles each level's table ends with, which the template
+// keeps on the page of the level's subtotal. With one picture per group the
+// level ends with the last article of its last picture group.
+void markLastRowsOfLevels(BillDatasets& datasets, bool repeatedPictures) {
+    ReportDataset& articles = repeatedPictures ? datasets.TabPanComputo : datasets.TabPanComputoMS;
+    const int level = articles.fieldIndex("NomeFiltro");
+    const int group = articles.fieldIndex("filtro_cod_immagine");
+    const ReportDataset& groups = datasets.TabPanComputo1;
+    const auto lastGroupOf = [&](const ReportValue& name) {
+        ReportValue last;
+        for (std::size_t g = 0; g < groups.rowCount(); ++g)
+            if (compareValues(groups.valueAt(g, groups.fieldIndex("NomeFiltro")), name) == 0)
+                last = groups.valueAt(g, groups.fieldIndex("cod_immagine"));
+        return last;
+    };
+    for (std::size_t r = 0; r < articles.rowCount(); ++r) {
+        const ReportValue name = articles.valueAt(r, level);
+        const bool printed = repeatedPictures || compareValues(articles.valueAt(r, group), lastGroupOf(name)) == 0;
+        bool later = false;
+        for (std::size_t next = r + 1; next < articles.rowCount() && !later; ++next)
+            later = compareValues(articles.valueAt(next, level), name) == 0 &&
+                    (repeatedPictures || compareValues(articles.valueAt(next, group), articles.valueAt(r, group)) == 0);
+        if (printed && !later)
+            articles.setValue(r, "UltimaRiga", true);
+    }
+}
+
 } // namespace
 
 void TdPrint::fillHeading(const TechnicalReportData& data) {
@@ -90,8 +118,8 @@ void TdPrint::fillHeading(const TechnicalReportData& data) {
             {"ncolle", static_cast<long long>(data.manifolds.size())},
             {"n_circ", static_cast<long long>(data.circuits.size())},
             {"caudal_tot", roundTo(flow * 3600, 0.1)}, // kg/s of water as l/h
-            // The stored drop already holds the edition's 5 daPa margin: it is not added twice.
-            {"deltaP_tot_en_circuitos", roundHalfToEven(largestDrop * 100)},
+            // The calculated drop (kPa) holds no margin: the edition's 5 kPa go on as printed.
+            {"deltaP_tot_en_circuitos", roundHalfToEven((largestDrop + manifoldDropMargin(data.edition.code)) * 100)},
         });
         return;
     }
@@ -127,6 +155,7 @@ void TdPrint::fillArticles(Database& db, const BillPrintOptions& options, bool r
         const double quantity = options.executiveQuantities ? row.number("N") * conf
                                                             : conf * row.number("AGGIUNTI") + row.number("QUANT");
         const double price = row.number("pu_attivo");
+        vatRates_.insert(row.number("iva"));
         const ReportValue code = row["cod_immagine"];
         const std::string picture = findPicture(places_.pictures.pictures, std::get_if<std::string>(&code) ? std::get<std::string>(code) : "");
         ReportDataset& target = repeatedPictures ? datasets_.TabPanComputo : datasets_.TabPanComputoMS;
@@ -137,7 +166,8 @@ void TdPrint::fillArticles(Database& db, const BillPrintOptions& options, bool r
                        {"Descrizione", shownArticleDescription(article, textOf(row["Descrizione"]))}, {"conf", conf},
                        {"QuantReal", quantity}, {"pu_attivo", price}, {"Prezzo", price},
                        {"TotPrezzo", price * quantity},
-                       {"cod_immagine", picture.empty() ? placeholder : picture}, {"NoImmagine", picture.empty()}});
+                       {"cod_immagine", picture.empty() ? placeholder : picture}, {"NoImmagine", picture.empty()},
+                       {"QuantIntera", std::fabs(quantity - std::round(quantity)) < 1e-9}});
         if (!repeatedPictures) {
             // The group's key stays the query's code, picture found or not.
             const std::size_t added = target.rowCount() - 1;
@@ -168,6 +198,7 @@ void TdPrint::fillTotals(Database& db, const BillPrintOptions& options, bool sho
                                    {"TLordo", row[packs ? "TLordo" : "TLordo_No"]}, {"CheckIVA", options.showVAT}});
     if (datasets_.TabProgPann.rowCount() > 0)
         datasets_.TabProgPann.setValue(0, "prezzoTot", net);
+    fillOfferFigures(project_.header().value_or(ProjectHeader{}), numberOf(net), row.number(packs ? "TIVA" : "TIVA_No"));
 }
 
 void TdPrint::fillRolls(Database& db, const TechnicalReportData& data) {
@@ -215,16 +246,21 @@ void TdPrint::fillDatasets(const BillPrintOptions& chosen) {
         options.showPrices = true;
     const bool repeatedPictures = catalog().firm.Stampa_immagini_ripetute;
     datasets_.clear();
+    vatRates_.clear();
     groupFiltering_ = false;
     datasets_.TabPanCondizioni.append({{"vedoPrezzi", options.showPrices},
                                        {"tipoDesc", static_cast<long long>(options.descriptionKind)},
                                        {"stampaImmaginiRipetute", repeatedPictures},
-                                       {"vedoIVA", options.showVAT}});
+                                       {"vedoIVA", options.showVAT},
+                                       {"stampaRotoli", options.printRolls}});
     Database& db = project_.connection();
     fillHeading(data);
+    fillFirm();
+    fillOffer(data.header);
     if (!repeatedPictures)
         fillPictureGroups(db);
     fillArticles(db, options, repeatedPictures);
+    markLastRowsOfLevels(datasets_, repeatedPictures);
     fillTotals(db, options, options.showPrices);
     fillRolls(db, data);
     fillAttachments(options.attachments);

@@ -12,7 +12,9 @@ std::vector<ReportField> articleFields(bool grouped) {
         {"AGGIUNTI", T::Integer},  {"QUANT", T::Integer},          {"N", T::Integer},
         {"QuantReal", T::Double},  {"conf", T::Double},            {"pu_attivo", T::Currency},
         {"Prezzo", T::Currency},   {"TotPrezzo", T::Currency},     {"Descrizione", T::Memo},
-        {"cod_immagine", T::Text, 250}, {"NoImmagine", T::Boolean}, {"NomeFiltro", T::Text, 100}};
+        {"cod_immagine", T::Text, 250}, {"NoImmagine", T::Boolean}, {"NomeFiltro", T::Text, 100},
+        {"QuantIntera", T::Boolean},  // a whole quantity, printed without decimals
+        {"UltimaRiga", T::Boolean}};  // the last article of its level's table
     if (grouped) {
         fields.push_back({"filtro_cod_immagine", T::Text, 250});
         fields.push_back({"vuota", T::Text, 250});
@@ -40,11 +42,17 @@ BillDatasets::BillDatasets()
       TabPanComputo("TabPanComputo", articleFields(false)),
       TabPanTotali("TabPanTotali", {{"TNetto_", T::Currency}, {"Tnetto", T::Double}, {"TIVA", T::Currency},
                                     {"TLordo", T::Currency}, {"Tnetto_No", T::Currency}, {"TIVA_No", T::Currency},
-                                    {"TLordo_No", T::Currency}, {"CheckIVA", T::Boolean}}),
+                                    {"TLordo_No", T::Currency}, {"CheckIVA", T::Boolean},
+                                    // The offer's figures: the VAT rates, discount and transport when
+                                    // entered, and the amounts they lead to.
+                                    {"AliquotaIVA", T::Text, 50}, {"PercSconto", T::Double}, {"Sconto", T::Currency},
+                                    {"Trasporto", T::Currency}, {"Imponibile", T::Currency},
+                                    {"IVAOfferta", T::Currency}, {"TotaleOfferta", T::Currency},
+                                    {"Variazioni", T::Boolean}}),
       TabPanCondizioni("TabPanCondizioni", {{"vedoPrezzi", T::Boolean}, {"vedoIVA", T::Boolean},
                                             {"tipoDesc", T::Integer}, {"stampaImmagini", T::Boolean},
                                             {"stampaImmaginiRipetute", T::Boolean}, {"vedoSconto", T::Boolean},
-                                            {"vedoTrasporto", T::Boolean}}),
+                                            {"vedoTrasporto", T::Boolean}, {"stampaRotoli", T::Boolean}}),
       TabRotoli("TabRotoli", {{"id", T::Integer}, {"conf", T::Double}, {"tubo", T::Text, 50},
                               {"scarto", T::Double}, {"N", T::Integer}, {"IDDitta", T::Integer}}),
       TabRotoliCircuiti("TabRotoliCircuiti", {{"id", T::Integer}, {"desc", T::Text, 50}, {"codxamb", T::Integer},
@@ -55,11 +63,18 @@ BillDatasets::BillDatasets()
                                                 {"TIVA_No", T::Currency}, {"TLordo_No", T::Currency},
                                                 {"NomeFiltro", T::Text, 100}}),
       TabPanInfoTecniche("TabPanInfoTecniche",
-                         {{"ID", T::Integer}, {"Filtro", T::Text, 100}, {"Immagine", T::Text, 255}}) {}
+                         {{"ID", T::Integer}, {"Filtro", T::Text, 100}, {"Immagine", T::Text, 255}}),
+      TabDitta("TabDitta", {{"Nome", T::Text, 200}, {"Indirizzo", T::Memo}, {"Telefono", T::Text, 100},
+                            {"Email", T::Text, 200}, {"PartitaIVA", T::Text, 100}, {"Logo", T::Text, 255},
+                            {"LogoW", T::Integer}, {"LogoH", T::Integer}}), // the logo's size in twips
+      TabOfferta("TabOfferta", {{"Cliente", T::Text, 200}, {"Indirizzo", T::Memo}, {"Numero", T::Text, 100},
+                                {"Data", T::Date}, {"Validita", T::Integer}, {"ValidaFino", T::Date},
+                                {"Pagamento", T::Memo}, {"Note", T::Memo}}) {}
 
 std::vector<ReportDataset*> BillDatasets::all() {
     return {&TabProgPann,   &TabPanComputo1,   &TabPanComputoMS, &TabPanComputo,      &TabPanTotali,
-            &TabPanCondizioni, &TabRotoli,     &TabRotoliCircuiti, &TabPanTotaliFiltri, &TabPanInfoTecniche};
+            &TabPanCondizioni, &TabRotoli,     &TabRotoliCircuiti, &TabPanTotaliFiltri, &TabPanInfoTecniche,
+            &TabDitta,      &TabOfferta};
 }
 
 void BillDatasets::clear() {

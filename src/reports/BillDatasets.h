@@ -1,6 +1,7 @@
 #pragma once
-// The ten datasets of the bill of quantities document, with their fields, in
-// the order the template engine receives them.
+// The datasets of the bill of quantities document, with their fields, in
+// the order the template engine receives them: the ten of the bill, then the
+// firm that sends it and the offer it makes.
 
 #include "reports/ReportDataset.h"
 
@@ -21,6 +22,8 @@ struct BillDatasets {
     ReportDataset TabRotoliCircuiti;  // the circuits cut from each roll
     ReportDataset TabPanTotaliFiltri; // subtotals per article group
     ReportDataset TabPanInfoTecniche; // technical sheets to append
+    ReportDataset TabDitta;           // one row: the firm's letterhead
+    ReportDataset TabOfferta;         // one row: the customer and the offer
 
     std::vector<ReportDataset*> all();
     // Empties every dataset (rows, filters, indexes).

@@ -14,6 +14,7 @@ struct BillPrintOptions {
     bool showDiscount = false;
     bool executiveQuantities = true; // quantities in whole packs
     bool showVAT = true;
+    bool printRolls = false; // the installer's page of pipe rolls, not the customer's
     std::vector<std::string> attachments; // attachment names, in print order
 };
 

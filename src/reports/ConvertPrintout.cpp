@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "app/TextOps.h"
 #include "app/UserInterface.h"
+#include "reports/FirmLetterhead.h"
 #include "reports/MaskDocument.h"
 #include "reports/MaskRenderer.h"
 #include "reports/PrintEngine.h"
@@ -41,7 +42,8 @@ bool readInput(const std::string& path, std::string& content) {
 }
 
 std::string renderDocument(std::string opening, const std::vector<PageEntry>& entries, const std::string& maskFolder) {
-    std::string document = std::move(opening);
+    // The firm that sends the document heads its pages.
+    std::string document = std::move(opening) + firmLetterhead(readFirmDetails());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         userInterface().progress(entries[i].name, static_cast<int>((i + 1) * 100 / entries.size()));
         renderEntry(entries[i], maskFolder, document);

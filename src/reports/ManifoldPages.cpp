@@ -1,4 +1,5 @@
 #include "app/Messages.h"
+#include "calc/ManifoldWriteBack.h"
 #include "reports/PrintEngine.h"
 #include "reports/QuantityText.h"
 #include "reports/TechnicalReport.h"
@@ -55,7 +56,7 @@ ManifoldRow manifoldRow(const TechnicalReportData& data, const CircuitsByRoom& c
     row.circuits = static_cast<double>(m.circuits);
     row.TH2O = m.TH2O;
     row.flow = m.flow * 3600;
-    row.pressureDrop = (data.edition.is("MIRADOR_ESP") ? m.pressureDrop + 5 : m.pressureDrop) * 100;
+    row.pressureDrop = (m.pressureDrop + manifoldDropMargin(data.edition.code)) * 100;
     row.powerUp = m.powerUp;
     row.powerDown = m.powerDown;
     row.powerTotal = m.powerTotal;

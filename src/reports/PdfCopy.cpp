@@ -138,4 +138,8 @@ bool isPdfPath(const std::string& path) {
     return upperAscii(fs::path(path).extension().string()) == ".PDF";
 }
 
+std::string rtfBesidePdf(const std::string& pdfPath) {
+    return std::filesystem::path(pdfPath).replace_extension(".rtf").string();
+}
+
 } // namespace lumivara

@@ -53,4 +53,9 @@ bool writePdfCopy(const std::string& rtfPath, const std::string& target);
 // True when the path names a PDF file by its extension (any letter case).
 bool isPdfPath(const std::string& path);
 
+// The RTF document a PDF copy is made from: beside the PDF, with its name
+// (a report saved as "X_RT_de.pdf" is written as "X_RT_de.rtf", not over
+// the document of another language).
+std::string rtfBesidePdf(const std::string& pdfPath);
+
 } // namespace lumivara

@@ -1,5 +1,6 @@
 #include "reports/TdPrint.h"
 
+#include "app/FirmDetails.h"
 #include "app/Messages.h"
 #include "app/Process.h"
 #include "app/TextOps.h"
@@ -76,7 +77,9 @@ bool TdPrint::writeDocument() {
     for (ReportDataset* dataset : datasets_.all())
         merge.addDataset(*dataset);
     merge.setScanHook([this](ReportDataset& dataset) { scan(dataset); });
-    merge.setNumberStyle(documentNumberStyle(places_.languageCode));
+    DocumentNumberStyle style = documentNumberStyle(places_.languageCode);
+    style.currencySymbol = readFirmDetails().currency; // the firm's prices are in its currency
+    merge.setNumberStyle(style);
     groupFiltering_ = false;
     return merge.mergeFile(places_.templatePath, places_.outputPath);
 }

@@ -8,6 +8,7 @@
 #include "reports/BillPictures.h"
 #include "reports/BillPrintOptions.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace lumivara {
 
 class Database;
 class TDMPannNew;
+struct ProjectHeader;
 struct TechnicalReportData;
 
 // Where a run reads and writes.
@@ -63,6 +65,10 @@ private:
     void fillTotals(Database& db, const BillPrintOptions& options, bool showPrices);
     void fillRolls(Database& db, const TechnicalReportData& data);
     void fillAttachments(const std::vector<std::string>& names);
+    // The offer's parts (BillOfferFilling.cpp).
+    void fillFirm();
+    void fillOffer(const ProjectHeader& header);
+    void fillOfferFigures(const ProjectHeader& header, double net, double vat);
     void scan(ReportDataset& dataset);
     void offerToOpen() const;
 
@@ -70,6 +76,7 @@ private:
     BillDocumentPlaces places_;
     BillDatasets datasets_;
     bool groupFiltering_ = false;
+    std::set<double> vatRates_; // of the printed lines
 };
 
 } // namespace lumivara

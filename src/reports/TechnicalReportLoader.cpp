@@ -3,6 +3,7 @@
 #include "data/CatalogTexts.h"
 #include "data/Tdati_file.h"
 #include "app/TextOps.h"
+#include "calc/ManifoldWriteBack.h"
 #include "calc/ProjectCalculation.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
@@ -124,14 +125,17 @@ void distinctOrdinals(std::vector<ReportCircuit>& circuits) {
     }
 }
 
-ReportManifold reportManifold(const Manifold& m, const std::vector<Circuit>& circuits, const WorkingArrays& results) {
+// A manifold the calculation has no result for keeps its stored results,
+// brought to the calculation's units (kg/s, kPa without the edition's margin).
+ReportManifold reportManifold(const Manifold& m, const std::vector<Circuit>& circuits, const WorkingArrays& results,
+                              const std::string& edition) {
     ReportManifold manifold;
     manifold.Codice = m.Codice;
     manifold.TH2O = m.Th2o;
     for (const Circuit& c : circuits)
         manifold.circuits += c.Codicecollettore == m.Codice ? 1 : 0;
-    manifold.flow = m.Portata;
-    manifold.pressureDrop = m.DaPa;
+    manifold.flow = m.Portata / 3600;
+    manifold.pressureDrop = std::max(0.0, m.DaPa / 100 - manifoldDropMargin(edition));
     manifold.powerTotal = m.PotenzaTotale;
     if (const WorkManifold* calculated = results.manifold(m.Codice)) {
         manifold.TH2O = calculated->TH2O;
@@ -170,7 +174,7 @@ TechnicalReportData loadTechnicalReportData(TDMPannNew& project) {
         data.circuits.push_back(reportCircuit(c, manifolds, results));
     distinctOrdinals(data.circuits);
     for (const Manifold& m : manifolds)
-        data.manifolds.push_back(reportManifold(m, circuits, results));
+        data.manifolds.push_back(reportManifold(m, circuits, results, data.edition.code));
     for (const Passage& p : project.passages())
         data.supplyRuns.push_back({p.Ad_amb, p.Codamb, p.Lunghezza, p.id_circuito, true});
     return data;

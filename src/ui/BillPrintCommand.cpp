@@ -9,8 +9,10 @@
 
 namespace lumivara::ui {
 
-bool runBillPrintCommand(QWidget* parent) {
-    const BillDocumentPlaces places = billDocumentPlaces(process().language);
+bool runBillPrintCommand(QWidget* parent, const std::string& output) {
+    BillDocumentPlaces places = billDocumentPlaces(process().language);
+    if (!output.empty())
+        places.outputPath = output;
     TF_opzioni_stampa_cm options(dataModule(), catalog().firm, programData(), places.attachmentFolders.front(), parent);
     if (options.exec() != QDialog::Accepted)
         return false;

@@ -76,6 +76,9 @@ std::unique_ptr<QDialog> billWindow(QWidget* parent) {
         hooks.present = [main](QDialog& dialog) { main->presentChild(dialog); };
         hooks.showRollStock = [main](QWidget* over) { main->showNumberedOver(DialogNumber::RollStock, over); };
         hooks.choosePdfFile = [main](const QString& suggested) { return main->choosePdfFile(suggested); };
+        hooks.runLong = [main](const std::function<bool()>& command) {
+            return runInBackground(command, main, main->backgroundPresenter());
+        };
     }
     auto window = std::make_unique<TFormcm>(std::move(hooks), parent);
     if (!window->runCommand())

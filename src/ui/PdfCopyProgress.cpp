@@ -90,12 +90,13 @@ bool runPdfCopy(PdfCopyJob& job, QWidget* parent, const ProgressPresenter& prese
     return job.finish();
 }
 
-bool runPdfCopyCommand(const std::string& rtfPath, QString target, const std::function<bool()>& writeDocument,
+bool runPdfCopyCommand(QString target, const std::function<bool(const std::string& rtfPath)>& writeDocument,
                        QWidget* parent) {
-    if (const RtfOpeningSkipped skipped; !writeDocument())
-        return false;
     if (!isPdfPath(target.toStdString()))
         target += QStringLiteral(".pdf");
+    const std::string rtfPath = rtfBesidePdf(target.toStdString());
+    if (const RtfOpeningSkipped skipped; !writeDocument(rtfPath))
+        return false;
     const std::string converter = requirePdfConverter(rtfPath);
     if (converter.empty())
         return false;

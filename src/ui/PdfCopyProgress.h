@@ -24,11 +24,11 @@ using ProgressPresenter = std::function<void(QProgressDialog& progress)>;
 bool runPdfCopy(PdfCopyJob& job, QWidget* parent, const ProgressPresenter& present = {});
 
 // The "Salva come PDF" command of a document: `writeDocument` writes the
-// RTF at `rtfPath` as its own command does (without the question whether to
-// open it), then the word processor converts it into `target` (".pdf" added
-// when it lacks the extension). False when anything failed (its message
-// shown) or was cancelled.
-bool runPdfCopyCommand(const std::string& rtfPath, QString target, const std::function<bool()>& writeDocument,
+// RTF at the path it is given (beside the PDF, under its name) as its own
+// command does (without the question whether to open it), then the word
+// processor converts it into `target` (".pdf" added when it lacks the
+// extension). False when anything failed (its message shown) or was cancelled.
+bool runPdfCopyCommand(QString target, const std::function<bool(const std::string& rtfPath)>& writeDocument,
                        QWidget* parent);
 
 // For its scope the question whether to open the RTF document (message 199)

@@ -441,7 +441,7 @@ void TFMainNew::executeStartChoice() {
 // The report runs on a worker behind a progress window that can cancel it;
 // it converts in its window, which reports the created document and offers
 // to open it.
-bool TFMainNew::technicalReportCommand() {
+bool TFMainNew::technicalReportCommand(const std::string& reportFile) {
     // The circuits its calculation removes are listed once they are gone for
     // good: a cancel or a failure before the report's commit keeps them, and
     // leaves the project due for calculation.
@@ -449,9 +449,9 @@ bool TFMainNew::technicalReportCommand() {
     // What the worker writes is one step, closed once it is done.
     const ChangeHistory::Hold oneStep(changeHistory());
     const bool made = runInBackground(
-        [this] {
+        [this, &reportFile] {
             return runTechnicalReportCommand(
-                "", [this](const std::string& templates, const std::string& work, const std::string& output) {
+                reportFile, [this](const std::string& templates, const std::string& work, const std::string& output) {
                     bool written = false;
                     runOnUiThread([&] { written = convertPrintoutInWindow(templates, work, output, this, presentWindow_); });
                     return written;
@@ -505,7 +505,7 @@ void TFMainNew::technicalReportPdfCommand() {
     const std::string rtf = technicalReportPath();
     const QString target = choosePdfFile_(QString::fromStdString(rtf.substr(0, rtf.size() - 4) + ".pdf"));
     if (!target.isEmpty())
-        runPdfCopyCommand(rtf, target, [this] { return technicalReportCommand(); }, this);
+        runPdfCopyCommand(target, [this](const std::string& rtfPath) { return technicalReportCommand(rtfPath); }, this);
 }
 
 void TFMainNew::showLanguageDialog() {

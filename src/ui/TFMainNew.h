@@ -62,6 +62,7 @@ public:
     void setPdfFileChooser(PdfFileChooser chooser) { choosePdfFile_ = std::move(chooser); }
     // How the progress window of commands run on a worker shows (tests cancel through it).
     void setBackgroundPresenter(BackgroundPresenter presenter) { presentBackground_ = std::move(presenter); }
+    const BackgroundPresenter& backgroundPresenter() const { return presentBackground_; }
 
     // What the windows the main window opens use in turn: its presenter, its
     // PDF file chooser and its dispatcher (a window opened over `parent`).
@@ -210,7 +211,8 @@ private:
     // the user chooses; the copy's path, or empty when none was made.
     QString writableCopyOf(const QString& path);
     void languageChanged();
-    bool technicalReportCommand();
+    // The report into `output`, or beside the project when it is empty.
+    bool technicalReportCommand(const std::string& reportFile = {});
     void technicalReportPdfCommand();
 
     // navigation

@@ -5,6 +5,7 @@
 // appear follows the firm settings of the catalog.
 
 #include "data/InMemoryCatalog.h"
+#include "data/OfferHeader.h"
 #include "reports/BillPrintOptions.h"
 
 #include <QDialog>
@@ -12,6 +13,10 @@
 #include <string>
 
 class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -42,8 +47,11 @@ public:
     QCheckBox* executive() const { return executive_; }
     QCheckBox* vat() const { return vat_; }
     QCheckBox* attachments() const { return attachments_; }
+    QCheckBox* rolls() const { return rolls_; }
     QDoubleSpinBox* discount() const { return discount_; }
     QDoubleSpinBox* transport() const { return transport_; }
+    // The offer's fields as edited (stored in the project at OK).
+    OfferHeader offer() const;
 
 signals:
     // The attachments dialog is about to run (tests answer it from here).
@@ -52,6 +60,7 @@ signals:
 private:
     void confirm();
     void storeHeaderAmount(double ProjectHeader::*field, double value);
+    QGroupBox* offerGroup(const OfferHeader& offer);
 
     TDMPannNew& module_;
     Database& programData_;
@@ -63,8 +72,15 @@ private:
     QCheckBox* executive_;
     QCheckBox* vat_;
     QCheckBox* attachments_;
+    QCheckBox* rolls_;
     QDoubleSpinBox* discount_;
     QDoubleSpinBox* transport_;
+    QPlainTextEdit* customerAddress_ = nullptr;
+    QLineEdit* offerNumber_ = nullptr;
+    QDateEdit* offerDate_ = nullptr;
+    QSpinBox* validity_ = nullptr;
+    QLineEdit* payment_ = nullptr;
+    QPlainTextEdit* notes_ = nullptr;
 };
 
 } // namespace lumivara::ui

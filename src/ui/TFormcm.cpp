@@ -4,6 +4,7 @@
 #include "data/CatalogTexts.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
+#include "ui/BackgroundCommand.h"
 #include "ui/BillAlternativesPanel.h"
 #include "ui/BillArticleModel.h"
 #include "ui/BillPrintCommand.h"
@@ -110,6 +111,8 @@ TFormcm::TFormcm(Hooks hooks, QWidget* parent) : QDialog(parent), hooks_(std::mo
     setWindowTitle(messageText(3400_msg));
     if (!hooks_.present)
         hooks_.present = [](QDialog& dialog) { dialog.exec(); };
+    if (!hooks_.runLong)
+        hooks_.runLong = [this](const std::function<bool()>& command) { return runInBackground(command, this); };
     if (!hooks_.choosePdfFile)
         hooks_.choosePdfFile = [this](const QString& suggested) {
             return QFileDialog::getSaveFileName(this, messageText(94000_msg), suggested, QStringLiteral("PDF (*.pdf)"));
@@ -187,6 +190,8 @@ void TFormcm::buildLayout() {
     }
     auto* showWarnings = button("ElencoWarning", messageText(95000_msg));
     connect(showWarnings, &QPushButton::clicked, this, [this] { warningsCommand(); });
+    auto* firm = button("DatiDitta", messageText(99801_msg));
+    connect(firm, &QPushButton::clicked, this, [this] { firmDetailsCommand(); });
 
     auto* left = new QGroupBox(messageText(3402_msg));
     auto* leftLayout = new QVBoxLayout(left);
@@ -232,6 +237,7 @@ void TFormcm::buildLayout() {
     buttons->addWidget(warningCount_);
     buttons->addWidget(showWarnings);
     buttons->addWidget(rollStock);
+    buttons->addWidget(firm);
     buttons->addStretch();
     for (const auto& [format, exportButton] : exportButtons_)
         buttons->addWidget(exportButton);

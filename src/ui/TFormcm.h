@@ -37,6 +37,8 @@ public:
         std::function<void(QDialog& dialog)> present;
         std::function<void(QWidget* over)> showRollStock;
         std::function<QString(const QString& suggested)> choosePdfFile;
+        // Runs a long command on a worker behind a progress window; true when it ran to the end.
+        std::function<bool(const std::function<bool()>& command)> runLong;
     };
 
     explicit TFormcm(Hooks hooks, QWidget* parent = nullptr);
@@ -81,6 +83,8 @@ private:
     void alternativeChosen(const quantities::AlternativeGroup& group, int index);
     void rollStockCommand();
     void warningsCommand();
+    // The firm's details; the totals then show its currency.
+    void firmDetailsCommand();
     void pdfCopyCommand();
     void exportCommand(quantities::BillExportFormat format);
     void filterPressed(int level, bool down);

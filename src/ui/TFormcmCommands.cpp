@@ -4,6 +4,8 @@
 
 #include "ui/TFormcm.h"
 
+#include "app/Cancellation.h"
+#include "app/FirmDetails.h"
 #include "app/Messages.h"
 #include "app/Process.h"
 #include "app/UserInterface.h"
@@ -15,6 +17,7 @@
 #include "ui/BillAlternativesPanel.h"
 #include "ui/BillArticleModel.h"
 #include "ui/BillPrintCommand.h"
+#include "ui/FirmDetailsDialog.h"
 #include "ui/GuardedCommand.h"
 #include "ui/PdfCopyProgress.h"
 #include "ui/TForm_cmW.h"
@@ -35,21 +38,31 @@ namespace {
 
 QString money(double value) { return QString::number(value, 'f', 2); }
 
+// An amount in the firm's currency, as the document prints it.
+QString amount(double value) {
+    const std::string currency = readFirmDetails().currency;
+    return currency.empty() ? money(value) : money(value) + " " + QString::fromStdString(currency);
+}
+
 } // namespace
 
 bool TFormcm::runCommand() {
-    // The command is one change of project and catalog: after a failure the
-    // lists keep the bill they showed.
-    const bool ran = runGuarded([this] {
+    // The command is one change of project and catalog: after a failure or a
+    // cancel the lists keep the bill they showed.
+    std::vector<quantities::BillWarning> warnings;
+    const bool ran = hooks_.runLong([&warnings] {
         TDMPannNew& module = dataModule();
-        const quantities::BillOutcome outcome =
-            quantities::runBillCommand(module.connection(), quantities::billInputFromCalculation(module));
-        warnings_ = outcome.warnings;
-        reload();
+        const StepProgress step = progressStep(3400_msg, 0, 100);
+        warnings = quantities::runBillCommand(module.connection(), quantities::billInputFromCalculation(module),
+                                              [&step](int percent) { step(percent / 100.0); })
+                       .warnings;
+        return true;
     });
-    if (ran)
-        update_->setEnabled(false);
-    return ran;
+    if (!ran)
+        return false;
+    warnings_ = std::move(warnings);
+    update_->setEnabled(false);
+    return runGuarded([this] { reload(); });
 }
 
 void TFormcm::reload() {
@@ -58,8 +71,8 @@ void TFormcm::reload() {
     articles_ = quantities::readBillArticles(project, catalog().priceColumn);
     totals_ = quantities::readTotals(project);
     alternatives_->setGroups(quantities::alternativeGroups(project));
-    netTotal_->setText(money(totals_.TNetto));
-    netTotalIndependent_->setText(money(totals_.Tnetto_No));
+    netTotal_->setText(amount(totals_.TNetto));
+    netTotalIndependent_->setText(amount(totals_.Tnetto_No));
     warningCount_->setText(QStringLiteral("Warning : %1").arg(warnings_.size()));
     showLists();
 }
@@ -74,9 +87,9 @@ void TFormcm::reloadSoon() {
 }
 
 void TFormcm::showLists() {
+    // Both lists in the firm's order; "Ordina per codice" sorts the available one by code.
     const auto order = quantities::articleOrderFromSetting(catalog().firm.Ordinamento_articoli);
-    const auto availableOrder = sortByCode_->isChecked() ? quantities::ArticleOrder::Code
-                                                         : quantities::ArticleOrder::ShortDescription;
+    const auto availableOrder = sortByCode_->isChecked() ? std::optional(quantities::ArticleOrder::Code) : order;
     availableModel_->setArticles(quantities::availableArticles(articles_, levelDown(), availableOrder));
     activeModel_->setArticles(quantities::activeArticles(articles_, order, onlyActive_->isChecked()));
 }
@@ -163,9 +176,19 @@ void TFormcm::rollStockCommand() {
     update_->setEnabled(true);
 }
 
+// The list is read when the window opens: it is the bill's as stored now.
 void TFormcm::warningsCommand() {
+    if (!runGuarded([this] { warnings_ = quantities::billWarnings(dataModule().connection()); }))
+        return;
+    warningCount_->setText(QStringLiteral("Warning : %1").arg(warnings_.size()));
     TForm_cmW window(warnings_, this);
     hooks_.present(window);
+}
+
+void TFormcm::firmDetailsCommand() {
+    FirmDetailsDialog window(this);
+    hooks_.present(window);
+    runGuarded([this] { reload(); });
 }
 
 // The bill document with the print options the user chooses, then its copy
@@ -174,7 +197,7 @@ void TFormcm::pdfCopyCommand() {
     const std::string rtf = billDocumentPath();
     const QString target = hooks_.choosePdfFile(QString::fromStdString(rtf.substr(0, rtf.size() - 4) + ".pdf"));
     if (!target.isEmpty())
-        runPdfCopyCommand(rtf, target, [this] { return runBillPrintCommand(this); }, this);
+        runPdfCopyCommand(target, [this](const std::string& rtfPath) { return runBillPrintCommand(this, rtfPath); }, this);
 }
 
 // An export of the bill as it is stored, beside the project unless the

@@ -44,8 +44,9 @@ TEST(BillCommand, TheDemoGetsTheBillWorkedByHand) {
         // rounded: 23 + 14 + 9 + 14 + 15 + 16 + 14 + 13 + 10 + 12 = 140 m,
         // rolls of 50 -> 150
         {"FP150", {140, 150}},
-        // cement screed 45 mm under 147 m2: 6.615 m3 x 3 kg = 19.845 -> 20 kg
-        {"ADDM10", {20, 20}},
+        // cement screed, 45 mm over the pipes and the 16 mm pipe layer, under
+        // 147 m2: 147 x 0.061 = 8.967 m3 x 3 kg = 26.901 -> 27 kg, cans of 10 -> 30
+        {"ADDM10", {27, 30}},
     };
     for (const auto& [code, line] : expected) {
         SCOPED_TRACE(code);

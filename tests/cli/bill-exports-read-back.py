@@ -46,19 +46,23 @@ with tempfile.TemporaryDirectory() as folder:
     check(raw.startswith(b"\xef\xbb\xbf"), "CSV begins with a byte-order mark")
     with open(work / "bill.csv", encoding="utf-8-sig", newline="") as f:
         rows = list(csv.reader(f))
-    check(rows[0] == ["Code", "Short description", "Category", "Unit", "Quantity needed", "Packages", "Content",
-                      "Unit price", "Cost", "VAT %", "Description"], f"CSV header {rows[0]}")
+    check(rows[0] == ["Code", "Short description", "Category", "Unit", "Quantity needed", "Quantity ordered",
+                      "Content", "Packages", "Unit price", "Cost", "VAT %", "Description"], f"CSV header {rows[0]}")
     check(len(rows) == len(articles) + 1, f"CSV has {len(rows) - 1} articles, the bill {len(articles)}")
     for row, article in zip(rows[1:], articles):
         expected = [article["Codice"], article["dbREVE"], article["NomeFiltro"], article["um"]]
         check(row[:4] == expected, f"CSV texts {row[:4]} != {expected}")
-        numbers = [float(v) for v in row[4:10]]
-        wanted = [article[k] for k in ("QUANT", "N", "conf", "PrezzoUN", "Costo", "iva")]
-        check(all(math.isclose(a, b, abs_tol=1e-9) for a, b in zip(numbers, wanted)),
+        numbers = [float(v) for v in row[4:11]]
+        # What is ordered is the units times their content; it comes in whole packages of the content.
+        wanted = [article["QUANT"], article["N"] * article["conf"], None, None, article["PrezzoUN"], article["Costo"],
+                  article["iva"]]
+        check(all(b is None or math.isclose(a, b, abs_tol=1e-9) for a, b in zip(numbers, wanted)),
               f"{article['Codice']}: CSV numbers {numbers} != {wanted}")
-        check(row[7] == f"{article['PrezzoUN']:.2f}" and row[8] == f"{article['Costo']:.2f}",
+        check(math.isclose(numbers[2] * numbers[3], numbers[1], abs_tol=1e-9),
+              f"{article['Codice']}: {numbers[3]} packages of {numbers[2]} are not {numbers[1]}")
+        check(row[8] == f"{article['PrezzoUN']:.2f}" and row[9] == f"{article['Costo']:.2f}",
               f"{article['Codice']}: price and cost with two decimals")
-    total = sum(float(row[8]) for row in rows[1:])
+    total = sum(float(row[9]) for row in rows[1:])
     check(math.isclose(total, bill["totals"]["TNetto"], abs_tol=0.005), f"CSV costs {total} != TNetto")
 
     # Text: one line of seven fields per article, then one empty line.

@@ -50,12 +50,12 @@ TEST_F(SchemaUpgradeTest, ReleaseWithinTheToleranceIsNotUpgraded) {
     const std::string path = scratch.file("p.CQVZ");
     buildProjectFromFixture(path, "release_3_0.sql");
     Database project(path);
-    project.exec("UPDATE TXRELEASE SET Release_qvz = 4.705");
+    project.exec("UPDATE TXRELEASE SET Release_qvz = 4.805");
     SchemaUpgrade upgrade = upgradeProjectSchema(project, programData());
     EXPECT_FALSE(upgrade.upgraded);
     EXPECT_TRUE(upgrade.heatLossReadable);
     EXPECT_FALSE(project.columnExists("TXAmbienti", "Ventilazione"));
-    EXPECT_DOUBLE_EQ(releaseOf(project), 4.705);
+    EXPECT_DOUBLE_EQ(releaseOf(project), 4.805);
 }
 
 TEST_F(SchemaUpgradeTest, OldReleasesGetEveryLaterColumnAndTable) {
@@ -80,7 +80,8 @@ TEST_F(SchemaUpgradeTest, OldReleasesGetEveryLaterColumnAndTable) {
         EXPECT_FALSE(upgrade.heatLossReadable);
         EXPECT_DOUBLE_EQ(releaseOf(project), kProjectRelease);
         for (auto [table, column] : {std::pair{"TXAmbienti", "Pres"}, std::pair{"TXDatigen", "PassoProgettoRes"},
-                                     std::pair{"TXCollettori", "NattacchiDoppi"}})
+                                     std::pair{"TXCollettori", "NattacchiDoppi"},
+                                     std::pair{"TXprogetto", "Numero_offerta"}})
             EXPECT_TRUE(project.columnExists(table, column)) << table << "." << column;
         // The statements of the rows ran, the split one included.
         EXPECT_EQ(std::get<double>(*project.scalar("SELECT Temp_esterna FROM TXDatigen")), -5.0);
@@ -88,6 +89,7 @@ TEST_F(SchemaUpgradeTest, OldReleasesGetEveryLaterColumnAndTable) {
         EXPECT_EQ(std::get<std::int64_t>(*project.scalar("SELECT COUNT(*) FROM TXincr_esp")), 11);
         EXPECT_TRUE(project.tableExists("TXAmbCol_defa"));
         EXPECT_NO_THROW(selectRecords<Room>(project));
+        EXPECT_NO_THROW(selectRecords<ProjectHeader>(project));
         // A second run finds nothing to do.
         EXPECT_FALSE(upgradeProjectSchema(project, programData()).upgraded);
     }

@@ -79,13 +79,16 @@ TEST_F(BillExports, TextHasSevenColumnsPerArticleByteForByte) {
 TEST_F(BillExports, CsvQuotesWhatNeedsItAndReplacesAnEarlierFile) {
     std::ofstream(out.file("bill.csv")) << "an older export, longer than nothing";
     ASSERT_TRUE(exportBillCsv(fixture.project, out.file("bill.csv")));
-    // Costs: 140 x 1 x 9.80 = 1372.00; (13 + 2) x 1 x 24.50 = 367.50.
+    // Costs: 140 x 1 x 9.80 = 1372.00; (13 + 2) x 1 x 24.50 = 367.50. The
+    // panel comes in packs of 10 m2 (the catalog's CONFEZIONE): 140 m2 ordered
+    // are 14 packs; the actuators one piece a package.
     EXPECT_EQ(bytesOf("bill.csv"),
               "\xEF\xBB\xBF"
-              "Code,Short description,Category,Unit,Quantity needed,Packages,Content,Unit price,Cost,VAT %,Description\r\n"
-              "PB30,Pannello bugnato\tEPS 30,Pannelli isolanti,m2,133,140,1,9.80,1372.00,22,"
+              "Code,Short description,Category,Unit,Quantity needed,Quantity ordered,Content,Packages,Unit price,Cost,"
+              "VAT %,Description\r\n"
+              "PB30,Pannello bugnato\tEPS 30,Pannelli isolanti,m2,133,140,10,14,9.80,1372.00,22,"
               "\"Pannello isolante, 30 mm\r\nFilm \"\"antiumidità\"\"\nm² 10\rda l'1\t€\"\r\n"
-              "TEL230,Testina 230 V,Teste elettrotermiche,pz,13,15,1,24.50,367.50,22,Testina NC\r\n");
+              "TEL230,Testina 230 V,Teste elettrotermiche,pz,13,15,1,15,24.50,367.50,22,Testina NC\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(out.path()), fs::directory_iterator()), 1) << "no temporary left";
 }
 
@@ -223,7 +226,21 @@ TEST_F(BillExports, WorkbookReadBySpreadsheetIsTheCsvWithItsTotal) {
     const std::string written = normalized(bytesOf("bill.csv"));
     ASSERT_EQ(read.substr(0, written.size()), written);
     // 1372.00 + 367.50 = 1739.50 under the cost column, labelled beside it.
-    EXPECT_EQ(read.substr(written.size()), ",,,,,,,Net total,1739.50,,\n");
+    EXPECT_EQ(read.substr(written.size()), ",,,,,,,,Net total,1739.50,,\n");
+}
+
+// A price list with more than cents: the workbook's price cell holds the
+// price the bill shows (9.8049 -> 9.80), not the catalog's.
+TEST_F(BillExports, WorkbookPricesAreTheBillsRoundedPrices) {
+    fixture.project.exec("UPDATE catalog.AQVZCM SET PrezzoUN = 9.8049 WHERE Codice = 'PB30'");
+    ASSERT_TRUE(exportBillXlsx(fixture.project, out.file("bill.xlsx")));
+    // The unit price is the ninth column (I); PB30 the first article (row 2).
+    const std::string command = "python3 -c \"import re, sys, zipfile; "
+                                "x = zipfile.ZipFile(sys.argv[1]).read('xl/worksheets/sheet1.xml').decode(); "
+                                "print(re.search(r'<c r=.I2.[^>]*><v>([^<]*)</v>', x).group(1))\" '" +
+                                out.file("bill.xlsx") + "' > '" + out.file("price.txt") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_DOUBLE_EQ(std::stod(bytesOf("price.txt")), 9.80);
 }
 
 } // namespace

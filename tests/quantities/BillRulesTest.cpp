@@ -84,9 +84,11 @@ TEST(BillRules, TheHouseIsBilledAsWorkedByHand) {
         {"FP150", 64, 100, 62.00},
         // Taverna 48 m2 > 40: sqrt(48) = 6.93 -> 7 m, bars of 2 -> 8; x 2.80
         {"GDP200", 7, 8, 22.40},
-        // cement only: (36 x 45 + 48 x 45) / 1000 = 3.78 m3 x 3 kg = 11.34
-        // -> 12 kg, cans of 10 -> 20; x 3.40
-        {"ADDM10", 12, 20, 68.00},
+        // cement only, the screed over the pipes (45 mm; the Taverna's 0
+        // takes the system's 45) and the 16 mm pipe layer:
+        // (36 x 61 + 48 x 61) / 1000 = 5.124 m3 x 3 kg = 15.372
+        // -> 16 kg, cans of 10 -> 20; x 3.40
+        {"ADDM10", 16, 20, 68.00},
     };
     QueryResult lines = runBillQuery(fixture.project, "QSTAMPACM_A");
     auto need = byCode(lines, "QUANT"), units = byCode(lines, "QT"), cost = byCode(lines, "Costo");
@@ -106,8 +108,8 @@ TEST(BillRules, TheHouseIsBilledAsWorkedByHand) {
     EXPECT_NEAR(total("TNetto"), 2659.60, 1e-6);
     EXPECT_NEAR(total("TIVA"), 585.12, 1e-6);
     EXPECT_NEAR(total("TLordo"), 3244.72, 1e-6);
-    // Need x price: 528 x 1.02 + 40 x 1.25 + 39 x 9.80 + 47 x 7.90 + ... + 12 x 3.40
-    EXPECT_NEAR(total("Tnetto_No"), 2369.93, 1e-6);
+    // Need x price: 528 x 1.02 + 40 x 1.25 + 39 x 9.80 + 47 x 7.90 + ... + 16 x 3.40
+    EXPECT_NEAR(total("Tnetto_No"), 2383.53, 1e-6);
 
     // The level totals add up to the bill's.
     QueryResult levels = runBillQuery(fixture.project, "QTotFiltro");
@@ -117,7 +119,7 @@ TEST(BillRules, TheHouseIsBilledAsWorkedByHand) {
         nettoNo += number(row[static_cast<std::size_t>(levels.column("Netto_No"))]);
     }
     EXPECT_NEAR(netto, 2659.60, 1e-6);
-    EXPECT_NEAR(nettoNo, 2369.93, 1e-6);
+    EXPECT_NEAR(nettoNo, 2383.53, 1e-6);
     EXPECT_EQ(text(levels.rows[1][static_cast<std::size_t>(levels.column("NomeFiltro"))]), "Tubi");
 
     // One picture row per level and picture code: the two manifolds share one.

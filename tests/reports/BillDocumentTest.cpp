@@ -5,10 +5,12 @@
 #include "TestSupport.h"
 
 #include "app/FileOps.h"
+#include "app/FirmDetails.h"
 #include "app/Messages.h"
 #include "app/Process.h"
 #include "calc/RecalculationPass.h"
 #include "data/InMemoryCatalog.h"
+#include "data/OfferHeader.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
@@ -158,11 +160,16 @@ TEST_F(BillDocumentTest, FailuresWriteNoDocument) {
 }
 
 TEST_F(BillDocumentTest, MiradorHeadingCarriesTheDesignFigures) {
-    const std::string edition = currentFile().editionCode;
-    currentFile().editionCode = "MIRADOR_ESP";
+    // The project calculated under the edition that prints the heading: its
+    // stored manifold drops carry the edition's 5 kPa margin.
+    const std::string edition = currentFile().editionCode, processEdition = process().editionCode;
+    currentFile().editionCode = process().editionCode = "MIRADOR_ESP";
+    dataModule().setRecalculationPending();
+    dataModule().calculation().recalculate({.chooseSupplyTemperature = true, .writeManifoldResults = true, .allowTreeRebuild = true, .rebuildTreeOnDeletion = false});
     TdPrint print(dataModule(), places);
     print.fillDatasets({});
     currentFile().editionCode = edition;
+    process().editionCode = processEdition;
     const ReportDataset& heading = print.datasets().TabProgPann;
     const auto number = [&](const char* field) { return numberOf(heading.value(field)); };
     // Heated areas of the ten demo rooms: 32 + 12.5 + 4.5 + 11 + 14 + 15.5 + 12 + 9.5 + 6 + 9 = 126 m2;
@@ -174,12 +181,90 @@ TEST_F(BillDocumentTest, MiradorHeadingCarriesTheDesignFigures) {
     // kcal/h from the watts: W / 1.163, whole.
     EXPECT_GT(number("cargas_term1"), 0);
     EXPECT_DOUBLE_EQ(number("cargas_term2"), std::round(number("cargas_term1") / 1.163));
-    // The largest manifold drop as stored in daPa (its margin already in it), whole: not 500 more.
+    // The largest drop x 100 + 500: what this edition stores in daPa, margin
+    // included (the calculated drop alone would be 500 less).
     double largest = 0;
     for (const Manifold& m : dataModule().manifolds())
         largest = std::max(largest, m.DaPa);
+    EXPECT_GT(largest, 500);
     EXPECT_NEAR(number("deltaP_tot_en_circuitos"), largest, 0.5 + 1e-9);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(heading.value("REVISIONE"))); // the other editions' field
+}
+
+// The shipped English template as the customer gets it: the firm's
+// letterhead from its settings, the customer and the offer, no empty heading
+// rows, column headings that repeat on every page, the VAT rate, no rolls page.
+TEST_F(BillDocumentTest, TheOfferCarriesFirmCustomerAndRepeatedHeadings) {
+    FirmDetails firm;
+    firm.name = "Idrotermica Rossi";
+    firm.address = "Via Roma 1\n20100 Milano";
+    firm.vatNumber = "IT01234567890";
+    ASSERT_TRUE(writeFirmDetails(firm));
+    OfferHeader offer;
+    offer.Indirizzo_committente = "Via Verdi 7";
+    offer.Numero_offerta = "2026/118";
+    offer.Data_offerta = "2026-12-10";
+    offer.Validita_offerta = 30;
+    offer.Pagamento_offerta = "Bonifico a 30 giorni";
+    writeOfferHeader(dataModule().connection(), offer);
+    places.languageCode = 1;
+    places.templatePath = billTemplatePath(process().suiteRoot, "CQVZ", 1);
+    TdPrint print(dataModule(), places);
+    ASSERT_TRUE(print.PrintBillOfQuantities({}));
+    writeFirmDetails(FirmDetails{});
+    std::string rtf;
+    ASSERT_TRUE(readFile(places.outputPath, rtf));
+
+    for (const char* text : {"Idrotermica Rossi", "Via Roma 1\\line 20100 Milano", "IT01234567890",
+                             // the demo's customer, the offer; 10/12/2026 + 30 days = 09/01/2027
+                             "Famiglia Bellini", "Via Verdi 7", "2026/118", "10/12/2026", "30 days (until 09/01/2027)",
+                             "Bonifico a 30 giorni", "VAT 22 %"})
+        EXPECT_NE(rtf.find(text), std::string::npos) << text;
+    // The demo has no works director, revision or author: no such rows; the
+    // installer's rolls page only when asked for.
+    for (const char* text : {"Works director", "Revision", "Prepared by", "Pipe rolls"})
+        EXPECT_EQ(rtf.find(text), std::string::npos) << text;
+    // One heading row to repeat for each level's table of articles.
+    std::size_t repeated = 0;
+    for (std::size_t at = rtf.find("\\trhdr"); at != std::string::npos; at = rtf.find("\\trhdr", at + 1))
+        ++repeated;
+    EXPECT_GT(print.datasets().TabPanTotaliFiltri.rowCount(), 3u);
+    EXPECT_EQ(repeated, print.datasets().TabPanTotaliFiltri.rowCount());
+    // One article ends each level's table, kept with the level's subtotal.
+    const ReportDataset& articles = *rowsOf(print.datasets(), repeatedPictures);
+    std::size_t ends = 0;
+    for (std::size_t r = 0; r < articles.rowCount(); ++r)
+        ends += isTrue(articles.valueAt(r, articles.fieldIndex("UltimaRiga"))) ? 1 : 0;
+    EXPECT_EQ(ends, print.datasets().TabPanTotaliFiltri.rowCount());
+}
+
+// 10 % off the net, 50 of transport on it: the VAT of the lines loses a
+// tenth, the transport bears the bill's 22 %.
+TEST_F(BillDocumentTest, DiscountAndTransportComeOffAndOnTheNet) {
+    ProjectHeader header = dataModule().header().value_or(ProjectHeader{});
+    for (const auto& [discount, transport] : {std::pair{0.0, 0.0}, std::pair{10.0, 50.0}}) {
+        SCOPED_TRACE(discount);
+        header.Sconto = discount;
+        header.Trasporto = transport;
+        dataModule().postHeader(header);
+        TdPrint print(dataModule(), places);
+        print.fillDatasets({});
+        const ReportDataset& totals = print.datasets().TabPanTotali;
+        const auto number = [&](const char* field) { return numberOf(totals.value(field)); };
+        const auto cents = [](double value) { return std::round(value * 100) / 100; };
+        const double net = number("TNetto_"), vat = number("TIVA");
+        const double off = cents(net * discount / 100);
+        const double taxable = net - off + transport;
+        const double offerVat = vat - cents(vat * discount / 100) + cents(transport * 0.22);
+        EXPECT_EQ(std::get<std::string>(totals.value("AliquotaIVA")), "22 %");
+        EXPECT_NEAR(number("Imponibile"), taxable, 0.005);
+        EXPECT_NEAR(number("IVAOfferta"), offerVat, 0.005);
+        EXPECT_NEAR(number("TotaleOfferta"), taxable + offerVat, 0.005);
+        EXPECT_EQ(isTrue(totals.value("Variazioni")), discount > 0);
+        if (discount == 0) {
+            EXPECT_NEAR(number("TotaleOfferta"), number("TLordo"), 0.005); // the bill's own total
+        }
+    }
 }
 
 TEST(BillTemplatePath, LanguagesCountFromOneInTheSuffix) {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The demo project's bill document opens in a word processor in every
 # language, with its pictures: run by CTest only where soffice is installed
-# (the picture count where pdfimages is).
+# (the picture count where pdfimages is), and its articles' tables marked to
+# repeat their headings on every page.
 #   bill-document-opens.sh LUMIVARA_CLI DEMO_PROJECT SOFFICE
 set -eu
 cli=$1 demo=$2 soffice=$3
@@ -30,4 +31,14 @@ if command -v pdfimages >/dev/null 2>&1; then
         echo "bill_it.pdf shows only $pictures pictures" >&2
         exit 1
     fi
+fi
+# The articles' tables carry their heading rows as RTF repeats them on every
+# page (\trhdr): LibreOffice 7.4 does not take that from RTF (a plain table of
+# 90 rows converts without its heading on page 2), so the PDF is not checked
+# for it; each level's heading row must be marked all the same.
+levels=$(grep -ac 'Subtotal' "$work/bill_en.rtf" || true)
+marked=$(grep -ao 'trhdr' "$work/bill_en.rtf" | wc -l)
+if [ "$levels" -lt 3 ] || [ "$marked" -ne "$levels" ]; then
+    echo "bill_en.rtf marks $marked heading rows for $levels levels" >&2
+    exit 1
 fi

@@ -9,6 +9,7 @@
 #include "app/Messages.h"
 #include "data/BillAttachments.h"
 #include "data/Database.h"
+#include "data/OfferHeader.h"
 #include "data/ProjectOpen.h"
 #include "data/TDMPannNew.h"
 #include "data/Tdati_file.h"
@@ -18,6 +19,10 @@
 #include "ui/TF_opzioni_stampa_cm.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,8 +114,10 @@ private slots:
             QCOMPARE(!dialog->discount()->parentWidget()->isHidden(), c.discountAndTransport);
             QCOMPARE(!dialog->transport()->parentWidget()->isHidden(), c.discountAndTransport);
             QCOMPARE(!dialog->attachments()->isHidden(), c.attachmentTable);
-            // Defaults: short and long description; prices, whole packs and VAT checked.
+            // Defaults: short and long description; prices, whole packs and VAT
+            // checked; the installer's rolls page left out.
             QVERIFY(dialog->shortAndLong()->isChecked());
+            QVERIFY(!dialog->rolls()->isChecked());
             QVERIFY(dialog->prices()->isChecked() && dialog->executive()->isChecked() && dialog->vat()->isChecked());
         }
         firm.ScontoTrasporto = true;
@@ -121,14 +128,26 @@ private slots:
         dialog->transport()->setValue(80);
         dialog->shortOnly()->setChecked(true);
         dialog->prices()->setChecked(false);
+        dialog->rolls()->setChecked(true);
+        // The offer: typed here, kept in the project header.
+        dialog->findChild<QLineEdit*>("Numero_offerta")->setText(QStringLiteral("2026/7"));
+        dialog->findChild<QSpinBox*>("Validita_offerta")->setValue(60);
+        dialog->findChild<QPlainTextEdit*>("Indirizzo_committente")->setPlainText(QStringLiteral("Via Verdi 7\nMilano"));
+        dialog->findChild<QDateEdit*>("Data_offerta")->setDate(QDate(2026, 12, 10));
         clickOk(*dialog);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(dataModule().header()->Sconto, 12.5);
         QCOMPARE(dataModule().header()->Trasporto, 80.0);
         const BillPrintOptions options = dialog->options();
         QCOMPARE(options.descriptionKind, 1);
-        QVERIFY(!options.showPrices && options.showVAT && options.executiveQuantities);
+        QVERIFY(!options.showPrices && options.showVAT && options.executiveQuantities && options.printRolls);
         QVERIFY(options.attachments.empty());
+        const OfferHeader offer = readOfferHeader(dataModule().connection());
+        QCOMPARE(offer.Numero_offerta, std::string("2026/7"));
+        QCOMPARE(offer.Validita_offerta, std::int64_t{60});
+        QCOMPARE(offer.Indirizzo_committente, std::string("Via Verdi 7\nMilano"));
+        QCOMPARE(offer.Data_offerta, std::string("2026-12-10"));
+        QCOMPARE(dataModule().header()->Committente, std::string("Famiglia Bellini")); // the rest of the header kept
     }
 
     void cancelledAttachmentsKeepTheOptionsOpenAndAreSaved() {

@@ -4,6 +4,7 @@
 #include "DemoCopy.h"
 #include "TestSupport.h"
 
+#include "app/FirmDetails.h"
 #include "app/Messages.h"
 #include "app/Process.h"
 #include "data/Database.h"
@@ -28,6 +29,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -157,8 +160,9 @@ private slots:
         openBill([&](TFormcm& billWindow) {
             TFormcm* bill = &billWindow;
             Database& project = dataModule().connection();
-            // The demo's bill, worked out with the project's designer: net 3752.50 €.
-            QCOMPARE(bill->netTotal()->text(), QStringLiteral("3752.50"));
+            // The demo's bill, worked out with the project's designer: net 3786.50 €
+            // (30 kg of screed additive at 3.40).
+            QCOMPARE(bill->netTotal()->text(), QStringLiteral("3786.50 €"));
             QCOMPARE(bill->warningCount()->text(),
                      QStringLiteral("Warning : %1").arg(quantities::billWarnings(project).size()));
             QVERIFY(!bill->updateButton()->isEnabled());
@@ -175,7 +179,7 @@ private slots:
             double cost = 0;
             for (int row = 0; row < active.rowCount(); ++row)
                 cost += quantities::articleCosts(active.article(row).row)->Costo;
-            QCOMPARE(QString::number(cost, 'f', 2), bill->netTotal()->text());
+            QCOMPARE(QString::number(cost, 'f', 2) + QStringLiteral(" €"), bill->netTotal()->text());
 
             // No filter down: levels 1 to 12; one down: its level; another takes its place.
             const int all = available.rowCount();
@@ -203,12 +207,12 @@ private slots:
             bill->findChild<QPushButton*>("Aggiungi")->click();
             QVERIFY(rowOf(active, code) >= 0);
             QCOMPARE(addedInProject(code), std::int64_t{1});
-            QVERIFY(bill->netTotal()->text() != QStringLiteral("3752.50"));
+            QVERIFY(bill->netTotal()->text() != QStringLiteral("3786.50 €"));
             bill->activeList()->setCurrentIndex(active.index(rowOf(active, code), 0));
             bill->findChild<QPushButton*>("Togli")->click();
             QCOMPARE(rowOf(active, code), -1);
             QCOMPARE(addedInProject(code), std::int64_t{0});
-            QCOMPARE(bill->netTotal()->text(), QStringLiteral("3752.50"));
+            QCOMPARE(bill->netTotal()->text(), QStringLiteral("3786.50 €"));
 
             bool printOffered = false;
             QTimer::singleShot(0, [&] {
@@ -234,7 +238,7 @@ private slots:
             QVERIFY(row >= 0);
             // The demo's panel PB30: need 133 m², packs of 10, 140 billed at 9.80 (1372.00).
             // 8 added: e = 140 - 133 - 8 = -1 < 0, one pack more: 150, e = 9, within [0, 10).
-            // Net: 3752.50 - 1372.00 + 150 x 9.80 = 3850.50.
+            // Net: 3786.50 - 1372.00 + 150 x 9.80 = 3884.50.
             const QModelIndex added = active.index(row, shownColumn(active, BillArticleModel::Added));
             list->setCurrentIndex(added);
             list->edit(added);
@@ -242,7 +246,7 @@ private slots:
             QVERIFY(editor);
             editor->setValue(8);
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(bill.netTotal()->text(), QStringLiteral("3850.50"));
+            QTRY_COMPARE(bill.netTotal()->text(), QStringLiteral("3884.50 €"));
             const int edited = rowOf(active, "PB30");
             QCOMPARE(active.article(edited).row.QT, std::int64_t{150});
             QCOMPARE(active.data(active.index(edited, shownColumn(active, BillArticleModel::Units)), Qt::DisplayRole),
@@ -334,6 +338,27 @@ private slots:
         QCOMPARE(listed, expected);
     }
 
+    // "Firm details" stores the firm's identity; the totals then speak its currency.
+    void firmDetailsAreStoredAndTheTotalsShowTheCurrency() {
+        onOther = [&](QDialog& dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("FirmDetailsDialog"));
+            dialog.findChild<QLineEdit*>("Nome")->setText(QStringLiteral("  Idrotermica Rossi "));
+            dialog.findChild<QPlainTextEdit*>("Indirizzo")->setPlainText(QStringLiteral("Via Roma 1\n20100 Milano"));
+            dialog.findChild<QLineEdit*>("Valuta")->setText(QStringLiteral("CHF"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+        };
+        openBill([&](TFormcm& bill) {
+            QVERIFY(bill.netTotal()->text().endsWith(QStringLiteral(" €")));
+            bill.findChild<QPushButton*>("DatiDitta")->click();
+            QVERIFY(bill.netTotal()->text().endsWith(QStringLiteral(" CHF")));
+        });
+        const FirmDetails firm = readFirmDetails();
+        writeFirmDetails(FirmDetails{});
+        QCOMPARE(firm.name, std::string("Idrotermica Rossi"));
+        QCOMPARE(firm.address, std::string("Via Roma 1\n20100 Milano"));
+        QCOMPARE(firm.currency, std::string("CHF"));
+    }
+
     // The edition that lists by code bills the chosen alternative at once.
     void oneEditionRecomputesAtTheChoice() {
         const std::string savedEdition = process().editionCode;
@@ -366,10 +391,10 @@ private slots:
             changeCatalog("UPDATE catalog.AQVYQuery SET Testo = ? WHERE Nome = 'Qcm_agg2A' AND Passo = ?", {text, last});
             QCOMPARE((**ui).messages.size(), messages + 1);
             QVERIFY(QString::fromStdString((**ui).messages.back()).contains("no_such_table"));
-            QCOMPARE(bill.netTotal()->text(), QStringLiteral("3752.50"));
+            QCOMPARE(bill.netTotal()->text(), QStringLiteral("3786.50 €"));
             QCOMPARE(codes(bill.activeModel()), before);
             QVERIFY(bill.updateButton()->isEnabled());
-            QCOMPARE(quantities::readTotals(project).TNetto, 3752.50);
+            QCOMPARE(quantities::readTotals(project).TNetto, 3786.50);
         });
     }
 
@@ -409,11 +434,12 @@ private slots:
         });
     }
 
-    // "Salva come PDF": the bill document is written beside the project with
-    // the options chosen, then converted; without LibreOffice the command
-    // says so and the RTF stays.
+    // "Salva come PDF": the bill document is written beside the PDF, under
+    // its name, with the options chosen, then converted; without LibreOffice
+    // the command says so and the RTF stays.
     void pdfCopyOfTheBill() {
         const QString target = QString::fromStdString(scratch->file("bill for the client.pdf"));
+        const std::string rtf = scratch->file("bill for the client.rtf");
         QFile::remove(target);
         window->setPdfFileChooser([&](const QString&) { return target; });
         const std::string path = std::getenv("PATH");
@@ -428,9 +454,9 @@ private slots:
             ::setenv("PATH", scratch->file("no programs here").c_str(), 1);
             savePdf(bill);
             ::setenv("PATH", path.c_str(), 1);
-            QVERIFY(fs::file_size(billDocumentPath()) > 0);
+            QVERIFY(fs::file_size(rtf) > 0);
             QVERIFY(!QFileInfo::exists(target));
-            QCOMPARE((**ui).messages.back(), msg(94001_msg) + " " + billDocumentPath());
+            QCOMPARE((**ui).messages.back(), msg(94001_msg) + " " + rtf);
             if (findPdfConverter().empty())
                 return;
             savePdf(bill);

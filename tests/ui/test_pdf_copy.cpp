@@ -81,12 +81,15 @@ private slots:
         ui.reset();
     }
 
+    // The RTF of a PDF copy is written beside it, under its name.
     void withoutLibreOfficeTheReportIsWrittenAndTheCommandSaysSo() {
         ::setenv("PATH", scratch->file("no programs here").c_str(), 1);
         savePdf();
-        QVERIFY(QFileInfo(QString::fromStdString(technicalReportPath())).size() > 0);
+        const std::string rtf = scratch->file("for the client.rtf");
+        QVERIFY(QFileInfo(QString::fromStdString(rtf)).size() > 0);
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(technicalReportPath())));
         QVERIFY(!QFileInfo::exists(target));
-        QVERIFY(hasMessage((**ui).messages, msg(94001_msg) + " " + technicalReportPath()));
+        QVERIFY(hasMessage((**ui).messages, msg(94001_msg) + " " + rtf));
     }
 
     void aChosenFileBecomesThePdfCopy() {
@@ -96,7 +99,7 @@ private slots:
         QFile pdf(target);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.read(4), QByteArray("%PDF"));
-        QVERIFY(QFileInfo::exists(QString::fromStdString(technicalReportPath())));
+        QVERIFY(QFileInfo::exists(QString::fromStdString(scratch->file("for the client.rtf"))));
         QVERIFY(hasMessage((**ui).messages, msg(81_msg) + " " + target.toStdString()));
         // Asked for a PDF, the user is offered the PDF, not the RTF.
         QCOMPARE((**ui).documents, std::vector<std::string>{target.toStdString()});

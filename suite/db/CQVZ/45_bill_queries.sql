@@ -126,12 +126,18 @@ INSERT INTO AQVYQuery (Nome, Passo, Testo, Parametri) VALUES
    'INSERT INTO TXCalcolo (oggetto1, COD_CALCOLO, FORMULA, DETT1, QUANTITA)
     SELECT ''IMPIANTO'', ''GIUNTI'', ''LUNGHEZZA'', 0, SUM(sqrt(area))
       FROM (SELECT MIN(MAX(COALESCE(SupT, 0), 0), 1e6) AS area FROM TXAmbienti) WHERE area > 40', NULL),
-  -- Screed volume per system: floor area times screed thickness (mm).
+  -- Screed volume per system: floor area times the whole screed layer, the
+  -- thickness above the pipes (mm, the room's or the system's) plus the
+  -- pipe layer below it (the pipe's outer diameter and any screed under
+  -- the pipe of the panel).
   ('TXCALCOLO_LOAD', 14,
    'INSERT INTO TXCalcolo (oggetto1, COD_CALCOLO, FORMULA, DETT1, QUANTITA)
     SELECT A.tipoPav, ''MASSETTO'', ''VOLUME'', 0,
            SUM(MIN(MAX(COALESCE(A.SupT, 0), 0), 1e6)
-               * MIN(MAX(COALESCE(NULLIF(A.Spes_massetto, 0), S.SpessMassetto, 0), 0), 1e3) / 1000)
+               * (MIN(MAX(COALESCE(NULLIF(A.Spes_massetto, 0), S.SpessMassetto, 0), 0), 1e3)
+                  + MIN(MAX(COALESCE((SELECT MAX(P.diame) FROM AQVYArttubi AS P WHERE P.cod_calcolo = S.Codtubo), 0), 0), 1e3)
+                  + MIN(MAX(COALESCE((SELECT MAX(K.MassettoSottoTubo) FROM AQVYArtpann AS K WHERE K.cod_calcolo = S.Codpann), 0), 0), 1e3))
+               / 1000)
       FROM TXAmbienti AS A LEFT JOIN AQVYSistema AS S ON S.CodPav = A.tipoPav
      GROUP BY A.tipoPav', NULL),
 
@@ -217,6 +223,7 @@ INSERT INTO AQVYQuery (Nome, Passo, Testo, Parametri) VALUES
   ('QSTAMPACM_A', 1,
    'SELECT M.Codice, M.dbREVE, M.um, M.AGGIUNTI, M.QUANT, M.QT, M.conf, M.pu AS pu_attivo, M.N, M.pu AS Prezzo,
            M.Descrizione, M.cod_immagine, M.importanza, F.LivelloT AS NomeFiltro, M.Livellon, M.iva,
+           M.CONFEZIONE, M.multiplo_confezione,
            round(M.pu * M.conf * M.N, 2) AS Costo, M.QT * M.conf - M.QUANT
              - CASE WHEN M.multiplo_confezione > 0 THEN M.AGGIUNTI ELSE 0 END AS Scarto
       FROM (SELECT *, CASE WHEN ?1 = 1 THEN PrezzoUN_Euro ELSE PrezzoUN END AS pu,

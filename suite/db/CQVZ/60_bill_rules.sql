@@ -64,7 +64,8 @@ INSERT INTO AQVZCASI (OGGETTO1, GRUPPO1, FUNZIONE, DETTART, ALTERN, Codice, Fatt
   ('IMPIANTO', 'GIUNTI', 'LUNGHEZZA', 0, 0, 'GDP200', 1,
    'Stanza oltre 40 m2: prevedere un giunto di dilatazione nel massetto');
 
--- Screed additive, cement screeds only: 3 kg per m3 of screed.
+-- Screed additive, cement screeds only: 3 kg per m3 of screed (the layer
+-- above the pipes and the pipe layer together).
 INSERT INTO AQVZCASI (OGGETTO1, GRUPPO1, FUNZIONE, DETTART, ALTERN, Codice, Fattore, Nwarning)
 SELECT CodPav, 'MASSETTO', 'VOLUME', 0, 0, 'ADDM10', 3, NULL
   FROM AQVYSistema WHERE Descr LIKE '%cementizi%';

@@ -17,7 +17,13 @@ CREATE TABLE TXprogetto (
   Trasporto          REAL,
   IVA                REAL,
   Realizzato1        TEXT,
-  Realizzato2        TEXT
+  Realizzato2        TEXT,
+  Indirizzo_committente TEXT,
+  Numero_offerta     TEXT,
+  Data_offerta       TEXT,
+  Validita_offerta   INTEGER,
+  Pagamento_offerta  TEXT,
+  Note_offerta       TEXT
 );
 
 CREATE TABLE TXDatigen (
@@ -185,7 +191,7 @@ CREATE TABLE TXCalcolo (
 CREATE TABLE TXRELEASE (
   Release_qvz REAL
 );
-INSERT INTO TXRELEASE (Release_qvz) VALUES (4.7);
+INSERT INTO TXRELEASE (Release_qvz) VALUES (4.8);
 
 CREATE TABLE TXincr_esp (
   ID          INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -21,4 +21,11 @@ INSERT INTO TABCONVERSIONE (NRELEASE, NOMETABELLA, NOMEDB, NOMECAMPO, V_FieldSiz
   (4.5, 'TXAmbienti', 'PROGETTO', 'PassoM', 0, NULL, NULL, -1, 0, 3),
   -- 4.6: dehumidifier link and carried pressure value.
   (4.6, 'TXAmbienti', 'PROGETTO', 'IDDeumidificatore', 0, NULL, NULL, -1, 0, 3),
-  (4.6, 'TXAmbienti', 'PROGETTO', 'Pres', 0, NULL, NULL, -1, 0, 2);
+  (4.6, 'TXAmbienti', 'PROGETTO', 'Pres', 0, NULL, NULL, -1, 0, 2),
+  -- 4.8: the offer the bill of quantities is sent as (V_type 1 TEXT, 5 MEMO, 7 DATETIME).
+  (4.8, 'TXprogetto', 'PROGETTO', 'Indirizzo_committente', 0, NULL, NULL, -1, 0, 5),
+  (4.8, 'TXprogetto', 'PROGETTO', 'Numero_offerta', 0, NULL, NULL, -1, 0, 5),
+  (4.8, 'TXprogetto', 'PROGETTO', 'Data_offerta', 0, NULL, NULL, -1, 0, 7),
+  (4.8, 'TXprogetto', 'PROGETTO', 'Validita_offerta', 0, NULL, NULL, -1, 0, 3),
+  (4.8, 'TXprogetto', 'PROGETTO', 'Pagamento_offerta', 0, NULL, NULL, -1, 0, 5),
+  (4.8, 'TXprogetto', 'PROGETTO', 'Note_offerta', 0, NULL, NULL, -1, 0, 5);
