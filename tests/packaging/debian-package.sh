@@ -37,7 +37,7 @@ dpkg-deb -f "$deb" Recommends | grep -q xdg-utils || fail "the opener of documen
 # The manual pages describe each program from its own --help.
 dpkg-deb -x "$deb" "$work/root"
 for program in lumivara lumivara-cli; do
-    zcat "$work/root/usr/share/man/man1/$program.1.gz" | grep -q -- '--version' ||
+    zcat "$work/root/usr/share/man/man1/$program.1.gz" | grep -qF '\-\-version' ||
         fail "the manual page of $program lacks its options"
 done
 
