@@ -3,6 +3,7 @@
 #include "app/FileOps.h"
 #include "app/TextOps.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,14 +43,24 @@ std::string titleLine(const std::string& title) {
     return line.empty() ? " " : line;
 }
 
+// The list outlives the folder the program started from: a project opened by
+// a relative name is kept by its absolute path.
+RecentProject withAbsolutePath(RecentProject entry) {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(entry.path, ec);
+    if (!ec)
+        entry.path = absolute.lexically_normal().string();
+    return entry;
+}
+
 } // namespace
 
 std::vector<RecentProject> updateRecentProjects(const std::string& listFile,
                                                 const std::optional<RecentProject>& openProject) {
     std::vector<RecentProject> list;
     if (openProject)
-        list.push_back(*openProject);
-    const std::string openPath = openProject ? lowerAscii(openProject->path) : std::string();
+        list.push_back(withAbsolutePath(*openProject));
+    const std::string openPath = openProject ? lowerAscii(list.front().path) : std::string();
     for (const auto& pair : readPairs(listFile)) {
         if (list.size() == kRecentProjectsKept)
             break;

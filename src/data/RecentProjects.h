@@ -17,7 +17,8 @@ inline constexpr std::size_t kRecentProjectsKept = 11;
 
 // Puts the open project (when there is one) first, adds up to ten entries of
 // the file that still name a readable file other than the open project, and
-// rewrites the file. Paths are kept as chosen; titles are lower-cased, and an
+// rewrites the file. The open project is kept by its absolute path, the
+// entries of the file as they are; titles are lower-cased, and an
 // empty title is written as one space. Returns the list for the File menu.
 std::vector<RecentProject> updateRecentProjects(const std::string& listFile,
                                                 const std::optional<RecentProject>& openProject);

@@ -1,14 +1,13 @@
 #include "ui/QtUserInterface.h"
 
 #include "app/Messages.h"
+#include "ui/DocumentOpener.h"
 #include "ui/HelpViewer.h"
 #include "ui/ProgressWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace lumivara::ui {
 
@@ -28,7 +27,7 @@ bool QtUserInterface::askYesNo(const std::string& text, const std::string& capti
 }
 
 void QtUserInterface::openDocument(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    openWithDesktop(QString::fromStdString(path));
 }
 
 // In the program's own viewer: it needs no browser on the desktop.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 using namespace lumivara;
@@ -60,4 +61,20 @@ TEST(RecentProjects, KeepsElevenEntriesAtMost) {
     EXPECT_EQ(updateRecentProjects(list, RecentProject{folder.file("p13"), ""}).size(), 11u);
     // Without an existing list nothing is read, and the open project is kept.
     EXPECT_EQ(updateRecentProjects(folder.file("none.txt"), RecentProject{folder.file("p1"), "x"}).size(), 1u);
+}
+
+TEST(RecentProjects, AProjectOpenedByARelativeNameIsFoundFromAnyFolder) {
+    ScratchFolder projects, elsewhere;
+    const std::string list = elsewhere.file("ultimi.txt");
+    std::ofstream(projects.file("Casa.CQVZ")) << "x";
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(projects.path());
+    updateRecentProjects(list, RecentProject{"./sub/../Casa.CQVZ", "casa"});
+    // The next start from another folder still finds it.
+    std::filesystem::current_path(elsewhere.path());
+    auto entries = updateRecentProjects(list, std::nullopt);
+    std::filesystem::current_path(started);
+
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].path, (std::filesystem::canonical(projects.path()) / "Casa.CQVZ").string());
 }
