@@ -7,6 +7,7 @@
 #include "data/TDMPannNew.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -89,7 +90,16 @@ void takeCircuitResults(ReportCircuit& circuit, const WorkCircuit& c) {
     circuit.V_valv = c.valveSetting;
 }
 
-ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manifolds, const WorkingArrays& results) {
+// The model shown for each manifold code (of repeated codes, the last).
+std::map<std::string, std::string> manifoldModels(const std::vector<Manifold>& manifolds) {
+    std::map<std::string, std::string> models;
+    for (const Manifold& m : manifolds)
+        models[m.Codice] = manifoldModel(m.TipoCollettore);
+    return models;
+}
+
+ReportCircuit reportCircuit(const Circuit& c, const std::map<std::string, std::string>& models,
+                            const WorkingArrays& results) {
     ReportCircuit circuit;
     circuit.Codamb = c.Codamb;
     circuit.Codxamb = c.Codxamb;
@@ -98,9 +108,8 @@ ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manif
     circuit.V_Respasso = circuit.V_MarPasso = "0";
     circuit.V_lungColl = c.Adduzione;
     circuit.V_lungtot = c.Lungtot;
-    for (const Manifold& m : manifolds)
-        if (m.Codice == c.Codicecollettore)
-            circuit.manifoldModel = manifoldModel(m.TipoCollettore);
+    if (const auto model = models.find(c.Codicecollettore); model != models.end())
+        circuit.manifoldModel = model->second;
     if (const WorkCircuit* calculated = results.circuit(c.id_circuito))
         takeCircuitResults(circuit, *calculated);
     return circuit;
@@ -123,12 +132,21 @@ void distinctOrdinals(std::vector<ReportCircuit>& circuits) {
     }
 }
 
-ReportManifold reportManifold(const Manifold& m, const std::vector<Circuit>& circuits, const WorkingArrays& results) {
+// How many circuits name each manifold code.
+std::map<std::string, int> circuitCounts(const std::vector<Circuit>& circuits) {
+    std::map<std::string, int> counts;
+    for (const Circuit& c : circuits)
+        ++counts[c.Codicecollettore];
+    return counts;
+}
+
+ReportManifold reportManifold(const Manifold& m, const std::map<std::string, int>& circuitsOfManifold,
+                              const WorkingArrays& results) {
     ReportManifold manifold;
     manifold.Codice = m.Codice;
     manifold.TH2O = m.Th2o;
-    for (const Circuit& c : circuits)
-        manifold.circuits += c.Codicecollettore == m.Codice ? 1 : 0;
+    if (const auto count = circuitsOfManifold.find(m.Codice); count != circuitsOfManifold.end())
+        manifold.circuits = count->second;
     manifold.flow = m.Portata;
     manifold.pressureDrop = m.DaPa;
     manifold.powerTotal = m.PotenzaTotale;
@@ -165,11 +183,13 @@ TechnicalReportData loadTechnicalReportData(TDMPannNew& project) {
     const WorkingArrays& results = projectCalculationState().arrays;
     for (const Room& r : rooms)
         data.rooms.push_back(reportRoom(r, project.catalog(), results));
+    const auto models = manifoldModels(manifolds);
     for (const Circuit& c : circuits)
-        data.circuits.push_back(reportCircuit(c, manifolds, results));
+        data.circuits.push_back(reportCircuit(c, models, results));
     distinctOrdinals(data.circuits);
+    const auto counts = circuitCounts(circuits);
     for (const Manifold& m : manifolds)
-        data.manifolds.push_back(reportManifold(m, circuits, results));
+        data.manifolds.push_back(reportManifold(m, counts, results));
     for (const Passage& p : project.passages())
         data.supplyRuns.push_back({p.Ad_amb, p.Codamb, p.Lunghezza, p.id_circuito, true});
     return data;
