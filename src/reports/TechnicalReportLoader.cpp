@@ -3,6 +3,7 @@
 #include "data/Tdati_file.h"
 #include "app/TextOps.h"
 #include "calc/ProjectCalculation.h"
+#include "calc/WorkingArraysIndex.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 
@@ -30,7 +31,7 @@ std::string manifoldModel(const std::string& TipoCollettore) {
     return TipoCollettore;
 }
 
-ReportRoom reportRoom(const Room& r, CatalogLookups lookups, const WorkingArrays& results) {
+ReportRoom reportRoom(const Room& r, CatalogLookups lookups, const WorkingArraysIndex& results) {
     ReportRoom room;
     room.Amb = r.Amb.value_or(0);
     room.code = std::to_string(room.Amb);
@@ -99,7 +100,7 @@ std::map<std::string, std::string> manifoldModels(const std::vector<Manifold>& m
 }
 
 ReportCircuit reportCircuit(const Circuit& c, const std::map<std::string, std::string>& models,
-                            const WorkingArrays& results) {
+                            const WorkingArraysIndex& results) {
     ReportCircuit circuit;
     circuit.Codamb = c.Codamb;
     circuit.Codxamb = c.Codxamb;
@@ -141,7 +142,7 @@ std::map<std::string, int> circuitCounts(const std::vector<Circuit>& circuits) {
 }
 
 ReportManifold reportManifold(const Manifold& m, const std::map<std::string, int>& circuitsOfManifold,
-                              const WorkingArrays& results) {
+                              const WorkingArraysIndex& results) {
     ReportManifold manifold;
     manifold.Codice = m.Codice;
     manifold.TH2O = m.Th2o;
@@ -180,7 +181,8 @@ TechnicalReportData loadTechnicalReportData(TDMPannNew& project) {
     std::ranges::sort(rooms, {}, [](const Room& r) { return r.Amb.value_or(0); });
     std::vector<Circuit> circuits = project.circuits();
     std::ranges::sort(circuits, {}, [](const Circuit& c) { return std::tie(c.Codamb, c.Codicecollettore, c.id_circuito); });
-    const WorkingArrays& results = projectCalculationState().arrays;
+    // Every room, circuit and manifold is looked up: through an index, not a walk each.
+    const WorkingArraysIndex results(projectCalculationState().arrays);
     for (const Room& r : rooms)
         data.rooms.push_back(reportRoom(r, project.catalog(), results));
     const auto models = manifoldModels(manifolds);
