@@ -6,9 +6,7 @@
 // assignment alone with each method. Every run works on a fresh copy of the
 // generated project. Goals at 5000 rooms: report and bill under 10 s.
 #include "RepeatedDemoProject.h"
-#include "SilentInterface.h"
-#include "app/Startup.h"
-#include "calc/ProjectCalculation.h"
+#include "StartedProcess.h"
 #include "calc/RecalculationPass.h"
 #include "quantities/BillComputation.h"
 #include "quantities/BillQueries.h"
@@ -17,10 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 using namespace lumivara;
 
@@ -30,15 +26,7 @@ namespace fs = std::filesystem;
 
 // The started-up process's private folder, removed when the program ends.
 struct BenchFolder {
-    fs::path path = fs::temp_directory_path() / ("lumivara-bench-building-" + std::to_string(::getpid()));
-    BenchFolder() {
-        fs::create_directories(path);
-        ::setenv("XDG_CONFIG_HOME", path.c_str(), 1);
-        startUp(std::string(LUMIVARA_SUITE_DIR) + "/lumivara");
-        setUserInterface(std::make_unique<bench::SilentInterface>());
-        currentFile().stateFolder = path.string();
-        installProjectCalculation();
-    }
+    fs::path path = bench::startUpInPrivateFolder("building");
     ~BenchFolder() { fs::remove_all(path); }
 };
 
