@@ -34,9 +34,9 @@ RollResult optimizeRolls(RollMethod method, const RollLengths& rollLengths, cons
 
 // "RollMethod=random" or "RollMethod=least-offcut" in the configuration file
 // (the one that holds the language); without the key, the least-offcut
-// method: never more offcut than the randomised one, and on a large building
-// seconds where the randomised one takes minutes. The randomised one only
-// when chosen.
+// method: no more offcut than the randomised one wherever measured, and on a
+// large building a second where the randomised one takes minutes. The
+// randomised one only when chosen.
 RollMethod readRollMethod(const std::string& configPath);
 bool writeRollMethod(const std::string& configPath, RollMethod method);
 // The user's choice, from the per-user configuration file.
