@@ -1,14 +1,11 @@
 // The worst case of the removal of circuits too short: 5000 circuits drawn
 // in 10 rooms, so almost every circuit comes out too short and each pass of
 // the calculation removes one. The goal is the whole recalculation under 1 s.
-#include "app/Startup.h"
-#include "SilentInterface.h"
+#include "StartedProcess.h"
 #include "calc/ProjectFiles.h"
-#include "data/Tdati_file.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 using namespace lumivara;
@@ -19,16 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path scratchFolder() {
-    static const fs::path folder = [] {
-        fs::path path = fs::temp_directory_path() / ("lumivara-bench-short-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-        ::setenv("XDG_CONFIG_HOME", path.c_str(), 1);
-        startUp(std::string(LUMIVARA_SUITE_DIR) + "/lumivara");
-        setUserInterface(std::make_unique<bench::SilentInterface>());
-        currentFile().stateFolder = path.string();
-        installProjectCalculation();
-        return path;
-    }();
+    static const fs::path folder = bench::startUpInPrivateFolder("short");
     return folder;
 }
 

@@ -16,11 +16,18 @@ using nlohmann::ordered_json;
 int runRolls(const std::vector<std::string>& args) {
     Arguments arguments(args);
     const bool json = arguments.flag("--json");
-    const bool leastOffcut = arguments.flag("--least-offcut");
+    std::optional<rolls::RollMethod> method;
+    if (arguments.flag("--least-offcut"))
+        method = rolls::RollMethod::leastOffcut;
+    if (arguments.flag("--random")) {
+        if (method)
+            throw UsageError("--least-offcut and --random exclude each other");
+        method = rolls::RollMethod::randomised;
+    }
     auto positional = arguments.positional(1, 1);
     if (!openAndCalculate(positional[0]))
         return 1;
-    auto pipes = assignOpenProjectRolls(leastOffcut ? std::optional(rolls::RollMethod::leastOffcut) : std::nullopt);
+    auto pipes = assignOpenProjectRolls(method);
     ordered_json out{{"pipes", ordered_json::array()}};
     for (const rolls::PipeAssignment& pipe : pipes) {
         ordered_json entry{{"pipe", pipe.pipeCode},
@@ -55,7 +62,7 @@ int runRolls(const std::vector<std::string>& args) {
     return 0;
 }
 
-const RegisterCommand registration{{"rolls", "PROJECT [--json] [--least-offcut]",
+const RegisterCommand registration{{"rolls", "PROJECT [--json] [--least-offcut | --random]",
                                     "opens and calculates the project, assigns its circuits to pipe rolls and stores them",
                                     runRolls}};
 

@@ -70,6 +70,7 @@ bool openProjectDatabase(TDMPannNew& module, const ProjectOpenHooks& hooks) {
     hooks.calculation->resetState();
     Database& db = module.connection();
     const SchemaUpgrade upgrade = upgradeProjectSchema(db, programData());
+    indexRoomNumbers(db);
     module.setMaxOutletsPerManifold(module.catalog().firm().Nmax_uscite_colle);
     if (auto data = module.generalData())
         module.loadSettings(*data);

@@ -141,4 +141,15 @@ SchemaUpgrade upgradeProjectSchema(Database& project, Database& programData) {
     return upgrade;
 }
 
+void indexRoomNumbers(Database& project) {
+    if (project.isReadOnly() ||
+        project.scalar("SELECT 1 FROM main.sqlite_master WHERE type = 'index' AND name = 'amb_numero'"))
+        return;
+    try {
+        project.exec("CREATE INDEX IF NOT EXISTS main.amb_numero ON TXAmbienti (Amb)");
+    } catch (const DatabaseError&) {
+        // A folder that takes no journal: the lookups walk the table as before.
+    }
+}
+
 } // namespace lumivara

@@ -23,6 +23,13 @@ struct SchemaUpgrade {
 // leaves the file as it was (DatabaseError with that statement).
 SchemaUpgrade upgradeProjectSchema(Database& project, Database& programData);
 
+// Rooms are found by number in every per-room statement (the calculation's
+// write-back, the bill's spacings): without an index each is a walk over the
+// table, paid thousands of times on a large building. Files made before the
+// index get it at the first open that can write them; one that cannot be
+// written opens as it is, only slower.
+void indexRoomNumbers(Database& project);
+
 // The SQLite column type for a column type name of the conversion rows
 // ("TEXT", "DOUBLE", "LONG", "YESNO", …) with its size when above 0;
 // DatabaseError for an unknown name.

@@ -8,10 +8,6 @@
 
 namespace lumivara {
 
-// The circuit's calculated length and the name the designer knows it by
-// ("room(ordinal)"); nothing for a circuit the calculation does not have.
-std::optional<rolls::CalculatedCircuit> calculatedRollCircuit(std::int64_t id_circuito);
-
 // Assigns every circuit of the open project (calculated) to rolls. Without a
 // method, the one of the user's configuration. `progress` as for
 // rolls::assignProjectRolls.

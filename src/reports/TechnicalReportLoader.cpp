@@ -5,10 +5,12 @@
 #include "app/TextOps.h"
 #include "calc/ManifoldWriteBack.h"
 #include "calc/ProjectCalculation.h"
+#include "calc/WorkingArraysIndex.h"
 #include "data/InMemoryCatalog.h"
 #include "data/TDMPannNew.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -31,7 +33,7 @@ std::string manifoldModel(const std::string& TipoCollettore) {
     return TipoCollettore;
 }
 
-ReportRoom reportRoom(const Room& r, CatalogLookups lookups, const WorkingArrays& results) {
+ReportRoom reportRoom(const Room& r, CatalogLookups lookups, const WorkingArraysIndex& results) {
     ReportRoom room;
     room.Amb = r.Amb.value_or(0);
     room.code = std::to_string(room.Amb);
@@ -91,7 +93,16 @@ void takeCircuitResults(ReportCircuit& circuit, const WorkCircuit& c) {
     circuit.V_valv = shownValvePosition(c.valveSetting);
 }
 
-ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manifolds, const WorkingArrays& results) {
+// The model shown for each manifold code (of repeated codes, the last).
+std::map<std::string, std::string> manifoldModels(const std::vector<Manifold>& manifolds) {
+    std::map<std::string, std::string> models;
+    for (const Manifold& m : manifolds)
+        models[m.Codice] = manifoldModel(m.TipoCollettore);
+    return models;
+}
+
+ReportCircuit reportCircuit(const Circuit& c, const std::map<std::string, std::string>& models,
+                            const WorkingArraysIndex& results) {
     ReportCircuit circuit;
     circuit.Codamb = c.Codamb;
     circuit.Codxamb = c.Codxamb;
@@ -100,9 +111,8 @@ ReportCircuit reportCircuit(const Circuit& c, const std::vector<Manifold>& manif
     circuit.V_Respasso = circuit.V_MarPasso = "0";
     circuit.V_lungColl = c.Adduzione;
     circuit.V_lungtot = c.Lungtot;
-    for (const Manifold& m : manifolds)
-        if (m.Codice == c.Codicecollettore)
-            circuit.manifoldModel = manifoldModel(m.TipoCollettore);
+    if (const auto model = models.find(c.Codicecollettore); model != models.end())
+        circuit.manifoldModel = model->second;
     if (const WorkCircuit* calculated = results.circuit(c.id_circuito))
         takeCircuitResults(circuit, *calculated);
     return circuit;
@@ -125,15 +135,23 @@ void distinctOrdinals(std::vector<ReportCircuit>& circuits) {
     }
 }
 
+// How many circuits name each manifold code.
+std::map<std::string, int> circuitCounts(const std::vector<Circuit>& circuits) {
+    std::map<std::string, int> counts;
+    for (const Circuit& c : circuits)
+        ++counts[c.Codicecollettore];
+    return counts;
+}
+
 // A manifold the calculation has no result for keeps its stored results,
 // brought to the calculation's units (kg/s, kPa without the edition's margin).
-ReportManifold reportManifold(const Manifold& m, const std::vector<Circuit>& circuits, const WorkingArrays& results,
-                              const std::string& edition) {
+ReportManifold reportManifold(const Manifold& m, const std::map<std::string, int>& circuitsOfManifold,
+                              const WorkingArraysIndex& results, const std::string& edition) {
     ReportManifold manifold;
     manifold.Codice = m.Codice;
     manifold.TH2O = m.Th2o;
-    for (const Circuit& c : circuits)
-        manifold.circuits += c.Codicecollettore == m.Codice ? 1 : 0;
+    if (const auto count = circuitsOfManifold.find(m.Codice); count != circuitsOfManifold.end())
+        manifold.circuits = count->second;
     manifold.flow = m.Portata / 3600;
     manifold.pressureDrop = std::max(0.0, m.DaPa / 100 - manifoldDropMargin(edition));
     manifold.powerTotal = m.PotenzaTotale;
@@ -167,14 +185,17 @@ TechnicalReportData loadTechnicalReportData(TDMPannNew& project) {
     std::ranges::sort(rooms, {}, [](const Room& r) { return r.Amb.value_or(0); });
     std::vector<Circuit> circuits = project.circuits();
     std::ranges::sort(circuits, {}, [](const Circuit& c) { return std::tie(c.Codamb, c.Codicecollettore, c.id_circuito); });
-    const WorkingArrays& results = projectCalculationState().arrays;
+    // Every room, circuit and manifold is looked up: through an index, not a walk each.
+    const WorkingArraysIndex results(projectCalculationState().arrays);
     for (const Room& r : rooms)
         data.rooms.push_back(reportRoom(r, project.catalog(), results));
+    const auto models = manifoldModels(manifolds);
     for (const Circuit& c : circuits)
-        data.circuits.push_back(reportCircuit(c, manifolds, results));
+        data.circuits.push_back(reportCircuit(c, models, results));
     distinctOrdinals(data.circuits);
+    const auto counts = circuitCounts(circuits);
     for (const Manifold& m : manifolds)
-        data.manifolds.push_back(reportManifold(m, circuits, results, data.edition.code));
+        data.manifolds.push_back(reportManifold(m, counts, results, data.edition.code));
     for (const Passage& p : project.passages())
         data.supplyRuns.push_back({p.Ad_amb, p.Codamb, p.Lunghezza, p.id_circuito, true});
     return data;

@@ -41,7 +41,7 @@ RollResult optimizeRolls(RollMethod method, const RollLengths& rollLengths, cons
 }
 
 RollMethod readRollMethod(const std::string& configPath) {
-    return readConfigValue(configPath, kKey) == kLeastOffcut ? RollMethod::leastOffcut : RollMethod::randomised;
+    return readConfigValue(configPath, kKey) == kRandom ? RollMethod::randomised : RollMethod::leastOffcut;
 }
 
 bool writeRollMethod(const std::string& configPath, RollMethod method) {

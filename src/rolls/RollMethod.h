@@ -1,8 +1,9 @@
 #pragma once
-// The two ways of packing circuits into rolls: the randomised optimizer (the
-// program's own, the default) and the least-offcut one, which also proves how
-// far its result can be from the best possible. The designer's choice is a
-// key of the per-user configuration file.
+// The two ways of packing circuits into rolls: the least-offcut one (the
+// default), which also proves how far its result can be from the best
+// possible, and the randomised optimizer of earlier releases, kept for the
+// designer who chooses it. The choice is a key of the per-user configuration
+// file.
 
 #include "app/Cancellation.h"
 #include "rolls/ListaRisorse.h"
@@ -32,7 +33,10 @@ RollResult optimizeRolls(RollMethod method, const RollLengths& rollLengths, cons
                          const StepProgress& progress = {});
 
 // "RollMethod=random" or "RollMethod=least-offcut" in the configuration file
-// (the one that holds the language); anything else is the randomised method.
+// (the one that holds the language); without the key, the least-offcut
+// method: no more offcut than the randomised one wherever measured, and on a
+// large building a second where the randomised one takes minutes. The
+// randomised one only when chosen.
 RollMethod readRollMethod(const std::string& configPath);
 bool writeRollMethod(const std::string& configPath, RollMethod method);
 // The user's choice, from the per-user configuration file.

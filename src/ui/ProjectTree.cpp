@@ -83,19 +83,26 @@ void TabTreeList::rebuild(const TreeContent& content) {
         addNode(kGenerateId, 2, NodeKind::Room, QString::number(room.Amb), kRoomTable, roomText(room.Amb, room.Desc));
     }
     addNode(3, 0, NodeKind::ManifoldsFolder, {}, kManifoldTable, text(2671_msg));
+    // Each manifold's circuits in the order given, found once: a large
+    // building has thousands of both.
+    std::map<std::string, std::vector<const TreeContent::CircuitEntry*>> circuitsOfManifold;
+    for (const auto& circuit : content.circuits)
+        if (!circuit.tooShort)
+            circuitsOfManifold[circuit.manifold].push_back(&circuit);
     bool circuitAdded = false;
     for (const std::string& manifold : content.manifolds) {
         if (manifold.empty())
             continue;
         const QString code = QString::fromStdString(manifold);
         const int manifoldNode = addNode(kGenerateId, 3, NodeKind::Manifold, code, kManifoldTable, code);
-        for (const auto& circuit : content.circuits) {
-            if (circuit.manifold != manifold || circuit.tooShort)
-                continue;
-            const QString caption = QStringLiteral("=> ") + QString::number(circuit.Amb) + QStringLiteral(" ") +
-                                    QString::fromStdString(descriptions[circuit.Amb]) + QStringLiteral(" ( ") +
-                                    QString::number(circuit.numberInRoom) + QStringLiteral(" )");
-            addNode(kGenerateId, manifoldNode, NodeKind::Circuit, QString::number(circuit.id_circuito), kCircuitTable,
+        const auto found = circuitsOfManifold.find(manifold);
+        if (found == circuitsOfManifold.end())
+            continue;
+        for (const TreeContent::CircuitEntry* circuit : found->second) {
+            const QString caption = QStringLiteral("=> ") + QString::number(circuit->Amb) + QStringLiteral(" ") +
+                                    QString::fromStdString(descriptions[circuit->Amb]) + QStringLiteral(" ( ") +
+                                    QString::number(circuit->numberInRoom) + QStringLiteral(" )");
+            addNode(kGenerateId, manifoldNode, NodeKind::Circuit, QString::number(circuit->id_circuito), kCircuitTable,
                     caption);
             circuitAdded = true;
         }

@@ -11,6 +11,7 @@
 #include "calc/ProjectCalculation.h"
 #include "calc/RecalculationPass.h"
 #include "calc/WorkingArrays.h"
+#include "calc/WorkingArraysIndex.h"
 #include "data/CalculatedValues.h"
 #include "data/CalculationResults.h"
 #include "data/CatalogLookups.h"
@@ -124,9 +125,9 @@ std::vector<InspectorChoice> choicesOf(const std::vector<SelectionEntry>& entrie
 
 // A circuit in the tree: its number within the room and whether it is too
 // short to show come from the last calculation.
-TreeContent::CircuitEntry treeEntry(const Circuit& circuit) {
+TreeContent::CircuitEntry treeEntry(const Circuit& circuit, const WorkingArraysIndex& calculated) {
     TreeContent::CircuitEntry entry{circuit.id_circuito, circuit.Codicecollettore, circuit.Codamb, circuit.Codxamb};
-    if (const WorkCircuit* work = workingArrays().circuit(circuit.id_circuito)) {
+    if (const WorkCircuit* work = calculated.circuit(circuit.id_circuito)) {
         const int deletionLength = catalog().firm.min_lung_circuito_cancella;
         entry.numberInRoom = work->sequence;
         entry.tooShort = deletionLength > 0 && work->length <= deletionLength && work->processed;
@@ -149,8 +150,9 @@ void TFMainNew::rebuildTree() {
             content.rooms.push_back({Amb, room.Desc});
         for (const Manifold& manifold : manifoldsInCodeOrder())
             content.manifolds.push_back(manifold.Codice);
+        const WorkingArraysIndex calculated(workingArrays());
         for (const Circuit& circuit : module().circuits())
-            content.circuits.push_back(treeEntry(circuit));
+            content.circuits.push_back(treeEntry(circuit, calculated));
     }
     navigating_ = true;
     tree_.rebuild(content);
@@ -419,6 +421,7 @@ void TFMainNew::showManifold() {
     const CatalogLookups lookups = module().catalog();
     std::vector<QVariantMap> rows;
     circuit_.reset();
+    const WorkingArraysIndex calculated(workingArrays());
     for (const Circuit& circuit : module().circuits()) {
         if (QString::fromStdString(circuit.Codicecollettore).compare(QString::fromStdString(manifold_->Codice),
                                                                      Qt::CaseInsensitive) != 0)
@@ -427,7 +430,7 @@ void TFMainNew::showManifold() {
             circuit_ = circuit;
         QVariantMap row{{"room", QString::number(circuit.Codamb)},
                         {"Desc", descriptionOf(rooms, circuit.Codamb)},
-                        {"number", QString::number(treeEntry(circuit).numberInRoom)},
+                        {"number", QString::number(treeEntry(circuit, calculated).numberInRoom)},
                         {"id", QVariant::fromValue(circuit.id_circuito)}};
         if (const CircuitResult* result = module().calculation().results().circuit(circuit.id_circuito)) {
             row["occupied"] = QString::fromStdString(lookups.spacingLabel(static_cast<double>(result->V_Respasso)));

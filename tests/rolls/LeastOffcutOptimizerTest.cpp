@@ -125,11 +125,11 @@ TEST(LeastOffcutOptimizer, NeverWorseThanTheRandomisedOneAndAlwaysTheSame) {
 TEST(RollMethod, TheUsersChoiceLivesBesideTheLanguage) {
     test::ScratchFolder folder;
     const std::string config = folder.file("Tepidora.conf");
-    EXPECT_EQ(readRollMethod(config), RollMethod::randomised); // no file
-    ASSERT_TRUE(writeRollMethod(config, RollMethod::leastOffcut));
-    EXPECT_EQ(readRollMethod(config), RollMethod::leastOffcut);
+    EXPECT_EQ(readRollMethod(config), RollMethod::leastOffcut); // no file: the default
     ASSERT_TRUE(writeRollMethod(config, RollMethod::randomised));
     EXPECT_EQ(readRollMethod(config), RollMethod::randomised);
+    ASSERT_TRUE(writeRollMethod(config, RollMethod::leastOffcut));
+    EXPECT_EQ(readRollMethod(config), RollMethod::leastOffcut);
 }
 
 } // namespace

@@ -140,6 +140,9 @@ CREATE TABLE TXCircuiti (
 -- and key through this index.
 CREATE INDEX amb_colle_id ON TXCircuiti (Codamb, Codicecollettore, id_circuito);
 
+-- Every per-room statement finds its room by number.
+CREATE INDEX amb_numero ON TXAmbienti (Amb);
+
 CREATE TABLE TXAmbcol (
   Codcolle    TEXT COLLATE NOCASE,
   Codamb      INTEGER,
