@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "data/Database.h"
+#include "plan/RingJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,20 +24,6 @@ void createPlanTables(Database& project) {
     project.exec("CREATE TABLE IF NOT EXISTS TXRoomOutlines (Amb INTEGER PRIMARY KEY, Outline TEXT, Holes TEXT)");
     project.exec("CREATE TABLE IF NOT EXISTS TXManifoldPlaces (Codice TEXT PRIMARY KEY, IdPiano INTEGER, X REAL, "
                  "Y REAL)");
-}
-
-Json ringJson(const PlanRing& ring) {
-    Json points = Json::array();
-    for (const PlanPoint& p : ring)
-        points.push_back({p.x, p.y});
-    return points;
-}
-
-PlanRing ringFrom(const Json& points) {
-    PlanRing ring;
-    for (const Json& p : points)
-        ring.push_back({p.at(0).get<double>(), p.at(1).get<double>()});
-    return ring;
 }
 
 PlanPolygon polygonFrom(std::int64_t Amb, const std::string& outline, const std::string& holes) {
@@ -125,12 +112,9 @@ std::vector<RoomOutline> roomOutlines(Database& project) {
 
 void storeRoomOutline(Database& project, std::int64_t Amb, const PlanPolygon& polygon) {
     checkPolygon(polygon);
-    Json holes = Json::array();
-    for (const PlanRing& hole : polygon.holes)
-        holes.push_back(ringJson(hole));
     createPlanTables(project);
     project.exec("INSERT OR REPLACE INTO TXRoomOutlines (Amb, Outline, Holes) VALUES (?, ?, ?)",
-                 {Amb, ringJson(polygon.outline).dump(), holes.dump()});
+                 {Amb, ringJson<Json>(polygon.outline).dump(), holesJson<Json>(polygon).dump()});
 }
 
 void renumberRoomOutline(Database& project, std::int64_t oldAmb, std::int64_t newAmb) {

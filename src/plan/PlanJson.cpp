@@ -6,6 +6,7 @@
 #include "data/TDMPannNew.h"
 #include "plan/FloorPlan.h"
 #include "plan/OutlineSizing.h"
+#include "plan/RingJson.h"
 
 namespace lumivara {
 
@@ -13,29 +14,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ringJson(const PlanRing& ring) {
-    Json points = Json::array();
-    for (const PlanPoint& p : ring)
-        points.push_back({p.x, p.y});
-    return points;
-}
-
-Json holesJson(const PlanPolygon& polygon) {
-    Json holes = Json::array();
-    for (const PlanRing& hole : polygon.holes)
-        holes.push_back(ringJson(hole));
-    return holes;
-}
-
-PlanRing ringFrom(const Json& points) {
-    PlanRing ring;
-    for (const Json& p : points.get<std::vector<Json>>())
-        ring.push_back({p.at(0).get<double>(), p.at(1).get<double>()});
-    return ring;
-}
-
 void emptyPlan(Database& project) {
-    for (const char* table : {"TXFloors", "TXRoomOutlines", "TXManifoldPlaces"})
+    for (const char* table : {"TXFloors", "TXRoomOutlines", "TXManifoldPlaces", "TXUnderlays"})
         if (project.tableExists(table))
             project.exec(std::string("DELETE FROM ") + table);
 }
@@ -54,8 +34,9 @@ void exportPlan(Database& project, Json& json) {
             {{"IdPiano", floor.IdPiano}, {"Name", floor.Name}, {"Position", floor.Position}, {"Height", floor.Height}});
     Json outlineList = Json::array();
     for (const RoomOutline& outline : outlines)
-        outlineList.push_back(
-            {{"Amb", outline.Amb}, {"outline", ringJson(outline.polygon.outline)}, {"holes", holesJson(outline.polygon)}});
+        outlineList.push_back({{"Amb", outline.Amb},
+                               {"outline", ringJson<Json>(outline.polygon.outline)},
+                               {"holes", holesJson<Json>(outline.polygon)}});
     Json placeList = Json::array();
     for (const ManifoldPlace& place : places)
         placeList.push_back({{"Codice", place.Codice}, {"IdPiano", place.IdPiano}, {"x", place.at.x}, {"y", place.at.y}});
@@ -102,8 +83,8 @@ Json planView(TDMPannNew& module) {
             Json entry{{"Amb", *room.Amb}, {"Desc", room.Desc}};
             if (auto outline = roomOutline(project, *room.Amb)) {
                 const OutlineMeasure measure = measureOutline(*outline);
-                entry["outline"] = ringJson(outline->outline);
-                entry["holes"] = holesJson(*outline);
+                entry["outline"] = ringJson<Json>(outline->outline);
+                entry["holes"] = holesJson<Json>(*outline);
                 entry["area"] = measure.area;
                 entry["perimeter"] = measure.perimeter;
             } else {
