@@ -42,9 +42,10 @@ TEST(BillDocumentCommand, WritesTheDemoDocumentWithItsTotalsAndSheet) {
         amount.insert(static_cast<std::size_t>(at), ",");
     EXPECT_NE(rtf.find("\\'80 " + amount), std::string::npos) << amount;
 
-    // Letterhead on every page (one header group), the heading picture, one per
-    // article and the sheet; the sheet that does not exist is left out.
-    EXPECT_EQ(occurrences(rtf, "\\jpegblip"), bill["articles"].size() + 3);
+    // The letterhead on every page (one header group, with the edition's
+    // picture while the firm has no logo), one per article and the sheet; the
+    // sheet that does not exist is left out.
+    EXPECT_EQ(occurrences(rtf, "\\jpegblip"), bill["articles"].size() + 2);
     EXPECT_EQ(occurrences(rtf, "Technical sheet"), 1u);
 }
 
