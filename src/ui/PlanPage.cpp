@@ -74,24 +74,30 @@ PlanPage::PlanPage(TDMPannNew& module, QWidget* parent)
     connect(orthogonal, &QToolButton::toggled, canvas_, &PlanCanvas::setOrthogonal);
     bar->addWidget(new QLabel(messageText(98536_msg), this));
     length_->setObjectName("planLength");
-    length_->setMaximumWidth(90);
+    length_->setFixedWidth(80);
     length_->setToolTip(messageText(98537_msg));
     connect(length_, &QLineEdit::returnPressed, this, &PlanPage::lengthTyped);
     bar->addWidget(length_);
     connect(addButton(this, bar, "planFit", 98538_msg), &QToolButton::clicked, canvas_, &PlanCanvas::fitPlan);
-    connect(addButton(this, bar, "planUnderlay", 98540_msg), &QToolButton::clicked, this, &PlanPage::chooseUnderlay);
-    keepCopy_ = addButton(this, bar, "planUnderlayCopy", 98541_msg);
+    bar->addStretch();
+    // The architect's plan underneath: a row of its own.
+    auto* underlayBar = new QHBoxLayout;
+    connect(addButton(this, underlayBar, "planUnderlay", 98540_msg), &QToolButton::clicked, this,
+            &PlanPage::chooseUnderlay);
+    keepCopy_ = addButton(this, underlayBar, "planUnderlayCopy", 98541_msg);
     keepCopy_->setCheckable(true);
     keepCopy_->setChecked(true);
     opacity_->setObjectName("planUnderlayOpacity");
     opacity_->setRange(10, 100);
-    opacity_->setMaximumWidth(100);
+    opacity_->setFixedWidth(120);
     opacity_->setToolTip(messageText(98546_msg));
     connect(opacity_, &QSlider::valueChanged, this, &PlanPage::opacityChanged);
-    bar->addWidget(opacity_);
-    bar->addStretch();
+    underlayBar->addWidget(new QLabel(messageText(98546_msg), this));
+    underlayBar->addWidget(opacity_);
+    underlayBar->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addLayout(underlayBar);
     layout->addWidget(canvas_, 1);
     connect(canvas_, &PlanCanvas::outlineDrawn, this, &PlanPage::outlineDrawn);
     connect(canvas_, &PlanCanvas::manifoldPointed, this, &PlanPage::manifoldPointed);

@@ -1,4 +1,5 @@
 #include "ui/TFMainNew.h"
+#include "ui/PlanPage.h"
 
 #include "app/Cancellation.h"
 #include "app/FileOps.h"
@@ -406,6 +407,8 @@ bool TFMainNew::openProjectFile(const QString& chosen) {
 void TFMainNew::afterProjectCommand() {
     refreshRecentProjects();
     showWindowTitle();
+    if (planWindow_) // it showed the project that is gone
+        planWindow_->close();
     if (dataModule().isConnected()) {
         // A project just opened starts its history from what opening wrote.
         if (!changeHistory().isRecording())

@@ -17,6 +17,7 @@
 #include "ui/ProjectTree.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStandardItemModel>
 
 #include <functional>
@@ -33,6 +34,8 @@ class QStackedWidget;
 class QTreeView;
 
 namespace lumivara::ui {
+
+class PlanPage;
 
 class TFRotoli;
 class TInseriscoAmbienti;
@@ -159,6 +162,7 @@ public:
     void redoCommand();
     // The pass with every flag, whether or not one is pending.
     void recalculateCommand();
+    void floorPlanCommand();
     // A copy of the current room or circuit.
     void duplicateCommand();
     void closeProjectCommand();
@@ -319,6 +323,7 @@ private:
     std::optional<Room> room_;
     std::optional<Manifold> manifold_;
     std::optional<Circuit> circuit_;
+    QPointer<PlanPage> planWindow_; // the floor plan, in a window of its own
 };
 
 } // namespace lumivara::ui

@@ -120,6 +120,8 @@ void TFMainNew::createProjectMenu() {
          kindIs({NodeKind::GeneralData})},
         {"ProjectReloadSpacings", 66689_msg, "", false, [this] { reloadCommand(TDMPannNew::RoomReload::Spacings); },
          kindIs({NodeKind::GeneralData})},
+        {"ProjectFloorPlan", 98547_msg, "", false, [this] { floorPlanCommand(); },
+         [](NodeKind) { return true; }},
         {"ProjectRecalculate", 99606_msg, "F5", false, [this] { recalculateCommand(); },
          [](NodeKind) { return true; }},
     };

@@ -88,4 +88,5 @@ INSERT INTO tabwm (Wnumero, WItalian, WEnglish, WSpanish, WFrench, WGerman, WPor
    'Tatsächlicher Abstand der beiden Punkte [m]', 'Distância real entre os dois pontos [m]'),
   (98545, 'Pagina del PDF', 'Page of the PDF', 'Página del PDF', 'Page du PDF', 'Seite des PDF', 'Página do PDF'),
   (98546, 'Opacità del sottofondo', 'Opacity of the underlay', 'Opacidad del plano de fondo',
-   'Opacité du plan de fond', 'Deckkraft der Hinterlegung', 'Opacidade da planta de fundo');
+   'Opacité du plan de fond', 'Deckkraft der Hinterlegung', 'Opacidade da planta de fundo'),
+  (98547, 'Pianta del piano', 'Floor plan', 'Plano de la planta', 'Plan de l''étage', 'Grundriss', 'Planta do piso');
