@@ -15,6 +15,7 @@ struct OfferHeader {
     std::string Indirizzo_committente, Numero_offerta, Data_offerta;
     std::int64_t Validita_offerta = 0;
     std::string Pagamento_offerta, Note_offerta;
+    bool operator==(const OfferHeader&) const = default;
 };
 
 // The header's offer; empty when the project has no header row.

@@ -3,6 +3,7 @@
 #include "app/FixedTexts.h"
 #include "app/Messages.h"
 #include "app/TextOps.h"
+#include "data/OfferHeader.h"
 #include "data/ProjectJsonReading.h"
 #include "data/ProjectTables.h"
 #include "data/SupplyChoiceRecord.h"
@@ -92,6 +93,16 @@ std::vector<Circuit> circuitsOnListedRolls(std::vector<Circuit> circuits, const 
     return circuits;
 }
 
+OfferHeader offerFrom(const json& offer) {
+    try {
+        return {offer.value("Indirizzo_committente", ""), offer.value("Numero_offerta", ""),
+                offer.value("Data_offerta", ""),          offer.value("Validita_offerta", std::int64_t{0}),
+                offer.value("Pagamento_offerta", ""),     offer.value("Note_offerta", "")};
+    } catch (const json::exception& error) {
+        throw ProjectImportError(msg(90002_msg) + ": \"offer\" (" + error.what() + ")");
+    }
+}
+
 } // namespace
 
 json exportProject(TDMPannNew& module) {
@@ -100,6 +111,14 @@ json exportProject(TDMPannNew& module) {
     project["version"] = kVersion;
     auto header = module.header();
     project["header"] = header ? toJson(*header) : json(nullptr);
+    // The offer lives in the header row beside the columns above.
+    if (const OfferHeader offer = readOfferHeader(module.connection()); header && offer != OfferHeader{})
+        project["offer"] = {{"Indirizzo_committente", offer.Indirizzo_committente},
+                            {"Numero_offerta", offer.Numero_offerta},
+                            {"Data_offerta", offer.Data_offerta},
+                            {"Validita_offerta", offer.Validita_offerta},
+                            {"Pagamento_offerta", offer.Pagamento_offerta},
+                            {"Note_offerta", offer.Note_offerta}};
     auto general = module.generalData();
     project["general"] = general ? toJson(*general) : json(nullptr);
     project["rooms"] = listToJson(module.rooms());
@@ -137,8 +156,11 @@ void importProject(TDMPannNew& module, const json& project) {
     emptyProjectTables(db, project);
     // Before the rooms: a drawn room is measured from its outline when stored.
     importPlan(db, project);
-    if (header)
+    if (header) {
         insertRecord(db, *header);
+        if (given(project, "offer"))
+            writeOfferHeader(db, offerFrom(project["offer"]));
+    }
     if (general)
         insertRecord(db, *general);
     for (std::size_t i = 0; i < records.rooms.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "app/FileOps.h"
 #include "app/Messages.h"
+#include "data/OfferHeader.h"
 #include "data/ProjectJson.h"
 #include "data/TDMPannNew.h"
 
@@ -90,6 +91,16 @@ TEST_F(ProjectJsonTest, ExportThenImportGivesBackTheSameProject) {
 
     EXPECT_EQ(exportProject(module), exported);
     EXPECT_TRUE(module.recalculationPending());
+
+    // The offer kept in the header row travels with it.
+    const OfferHeader offer{"Via Roma 1, Milano", "2026/17", "2026-12-13", 30, "30 days net", "Screed by others"};
+    writeOfferHeader(module.connection(), offer);
+    const json withOffer = exportProject(module);
+    EXPECT_EQ(withOffer["offer"]["Numero_offerta"], "2026/17");
+    openNewProject("offer.CQVZ");
+    importProject(module, withOffer);
+    EXPECT_EQ(readOfferHeader(module.connection()), offer);
+    EXPECT_EQ(exportProject(module), withOffer);
 
     // Left out: the header and general data stay; the lists are emptied.
     importProject(module, json{{"format", "lumivara-project"}, {"rooms", json::array()}});
