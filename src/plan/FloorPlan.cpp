@@ -80,8 +80,9 @@ Floor floorNamed(Database& project, const std::string& name) {
     return added;
 }
 
-Floor floorOf(Database& project, std::int64_t IdPiano) {
-    const std::vector<Floor> known = floors(project);
+Floor floorOf(Database& project, std::int64_t IdPiano) { return floorOf(floors(project), IdPiano); }
+
+Floor floorOf(const std::vector<Floor>& known, std::int64_t IdPiano) {
     for (const Floor& floor : known)
         if (floor.IdPiano == IdPiano)
             return floor;

@@ -39,7 +39,9 @@ std::vector<Floor> floors(Database& project);
 // The floor of that name, made above the others when there is none.
 Floor floorNamed(Database& project, const std::string& name);
 void storeFloor(Database& project, const Floor& floor); // added, or replacing the one of its IdPiano
-// The floor a room with this IdPiano stands on.
+// The floor a room with this IdPiano stands on, among the floors given
+// (loops over rooms read the floors once) or the stored ones.
+Floor floorOf(const std::vector<Floor>& known, std::int64_t IdPiano);
 Floor floorOf(Database& project, std::int64_t IdPiano);
 
 std::optional<PlanPolygon> roomOutline(Database& project, std::int64_t Amb);

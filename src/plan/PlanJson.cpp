@@ -78,7 +78,7 @@ Json planView(TDMPannNew& module) {
     for (const Floor& floor : known) {
         Json rooms = Json::array();
         for (const Room& room : module.rooms()) {
-            if (!room.Amb || floorOf(project, room.IdPiano).IdPiano != floor.IdPiano)
+            if (!room.Amb || floorOf(known, room.IdPiano).IdPiano != floor.IdPiano)
                 continue;
             Json entry{{"Amb", *room.Amb}, {"Desc", room.Desc}};
             if (auto outline = roomOutline(project, *room.Amb)) {
@@ -97,7 +97,7 @@ Json planView(TDMPannNew& module) {
         }
         Json manifolds = Json::array();
         for (const ManifoldPlace& place : places)
-            if (floorOf(project, place.IdPiano).IdPiano == floor.IdPiano)
+            if (floorOf(known, place.IdPiano).IdPiano == floor.IdPiano)
                 manifolds.push_back({{"Codice", place.Codice}, {"x", place.at.x}, {"y", place.at.y}});
         floorList.push_back({{"name", floor.Name}, {"height", floor.Height}, {"rooms", rooms}, {"manifolds", manifolds}});
     }

@@ -54,6 +54,11 @@ void storeUnderlay(Database& project, const Underlay& u) {
     insert.run();
 }
 
+void setUnderlayOpacity(Database& project, std::int64_t IdPiano, double opacity) {
+    if (project.tableExists("TXUnderlays"))
+        project.exec("UPDATE TXUnderlays SET Opacity = ? WHERE IdPiano = ?", {opacity, IdPiano});
+}
+
 void removeUnderlay(Database& project, std::int64_t IdPiano) {
     if (project.tableExists("TXUnderlays"))
         project.exec("DELETE FROM TXUnderlays WHERE IdPiano = ?", {IdPiano});

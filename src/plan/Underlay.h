@@ -30,6 +30,7 @@ std::optional<UnderlayKind> underlayKindOf(const std::string& path);
 
 std::optional<Underlay> floorUnderlay(Database& project, std::int64_t IdPiano);
 void storeUnderlay(Database& project, const Underlay& underlay);
+void setUnderlayOpacity(Database& project, std::int64_t IdPiano, double opacity);
 void removeUnderlay(Database& project, std::int64_t IdPiano);
 
 // The underlay's bytes: the copy, else the file (empty when unreadable).

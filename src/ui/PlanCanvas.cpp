@@ -96,6 +96,12 @@ void PlanCanvas::showPlan(const std::vector<PlanRoomShape>& rooms, const std::ve
     }
 }
 
+void PlanCanvas::setUnderlayOpacity(double opacity) {
+    for (QGraphicsItem* item : scene()->items())
+        if (item->zValue() < 0) // the underlay lies under everything drawn
+            item->setOpacity(opacity);
+}
+
 void PlanCanvas::fitPlan() {
     // Labels keep their size on screen, so their extent in metres says nothing: the drawing alone counts.
     QRectF shown;

@@ -42,6 +42,7 @@ public:
     void showPlan(const std::vector<PlanRoomShape>& rooms, const std::vector<PlanManifoldMark>& manifolds,
                   std::unique_ptr<QGraphicsItem> underlay = nullptr);
     void fitPlan();
+    void setUnderlayOpacity(double opacity);
 
     // The next corner `length` metres from the last one, towards the pointer
     // (along the nearer axis when orthogonal); false with no corner yet.

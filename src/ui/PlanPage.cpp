@@ -119,9 +119,10 @@ void PlanPage::showFloor(std::int64_t IdPiano) {
 
 void PlanPage::reload() {
     Database& project = module_.connection();
+    const std::vector<Floor> known = floors(project);
     std::vector<PlanRoomShape> rooms;
     for (const Room& room : module_.rooms()) {
-        if (!room.Amb || floorOf(project, room.IdPiano).IdPiano != floor_)
+        if (!room.Amb || floorOf(known, room.IdPiano).IdPiano != floor_)
             continue;
         if (auto outline = roomOutline(project, *room.Amb))
             rooms.push_back({*room.Amb,
@@ -131,7 +132,7 @@ void PlanPage::reload() {
     }
     std::vector<PlanManifoldMark> marks;
     for (const ManifoldPlace& place : manifoldPlaces(project))
-        if (floorOf(project, place.IdPiano).IdPiano == floor_)
+        if (floorOf(known, place.IdPiano).IdPiano == floor_)
             marks.push_back({place.Codice, place.at});
     const std::optional<Underlay> underlay = floorUnderlay(project, floor_);
     canvas_->showPlan(rooms, marks, underlay ? underlayItem(*underlay) : nullptr);
@@ -162,9 +163,10 @@ void PlanPage::outlineDrawn(const PlanRing& ring, bool hole) {
             addDrawnRoom(module_, floorOf(project, floor_), {ring, {}});
         } else {
             std::optional<RoomOutline> holder;
+            const std::vector<Floor> known = floors(project);
             for (const RoomOutline& outline : roomOutlines(project)) {
                 const std::optional<Room> room = module_.room(outline.Amb);
-                if (room && floorOf(project, room->IdPiano).IdPiano == floor_ && ringWithin(ring, outline.polygon.outline))
+                if (room && floorOf(known, room->IdPiano).IdPiano == floor_ && ringWithin(ring, outline.polygon.outline))
                     holder = outline;
             }
             if (!holder) {
@@ -233,12 +235,9 @@ void PlanPage::distancePicked(PlanPoint from, PlanPoint to) {
 }
 
 void PlanPage::opacityChanged(int percent) {
-    std::optional<Underlay> underlay = floorUnderlay(module_.connection(), floor_);
-    if (!underlay)
-        return;
-    underlay->Opacity = percent / 100.0;
-    storeUnderlay(module_.connection(), *underlay);
-    reload();
+    // Only the one column changes: the picture is neither rewritten nor drawn again.
+    setUnderlayOpacity(module_.connection(), floor_, percent / 100.0);
+    canvas_->setUnderlayOpacity(percent / 100.0);
 }
 
 void PlanPage::manifoldPointed(PlanPoint at) {
